@@ -35,3 +35,8 @@ function(praxi_embed_texts target)
     target_sources(${target} PRIVATE ${out})
   endforeach()
 endfunction()
+
+# Coverage instrumentation for libFuzzer over the whole library.
+if(PRAXI_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
