@@ -1,0 +1,101 @@
+// CURSOR: a cyclic position over a character string, with a mark to return to.
+// Depends on nothing but the C library's allocator.
+#include "platform/CURSOR.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace praxi {
+
+namespace {
+
+struct Identification {
+  const char* name;
+  const char* version;
+  const char* author;
+  const char* language;
+  const char* kind;
+};
+[[maybe_unused]] constexpr Identification CURSOR_ID = {"CURSOR", "20261220", "MOXA", "C++", "CODE"};
+
+constexpr char DEFAULT_TEXT[] = "MOXA";
+
+void report() {
+  if (CURSORDebug) std::printf("CURSOR Error.\n");
+}
+
+// The non-negative remainder; 64-bit so index + step cannot overflow.
+int32_t wrap(int64_t value, int32_t length) {
+  int64_t r = value % length;
+  if (r < 0) r += length;
+  return static_cast<int32_t>(r);
+}
+
+}  // namespace
+
+uint8_t CURSORDebug = 0;
+
+CURSOR* CURSORNew() {
+  auto* c = static_cast<CURSOR*>(std::calloc(1, sizeof(CURSOR)));
+  if (!c) {
+    report();
+    return nullptr;
+  }
+  CURSORSet(c, DEFAULT_TEXT, 4, 1, 1);
+  return c;
+}
+
+void CURSORFree(CURSOR** c) {
+  if (!c || !*c) {
+    report();
+    return;
+  }
+  std::free(*c);
+  *c = nullptr;
+}
+
+void CURSORSet(CURSOR* c, const char* text, int32_t length, int32_t unit, int32_t step) {
+  if (!c) {
+    report();
+    return;
+  }
+  c->text = text;
+  c->length = length;
+  c->unit = unit;
+  c->step = step;
+  c->index = 0;
+}
+
+void CURSORStep(CURSOR* c) {
+  if (!c || c->length <= 0) {
+    report();
+    return;
+  }
+  c->index = wrap(int64_t{c->index} + c->step, c->length);
+}
+
+void CURSORSeek(CURSOR* c, int32_t position) {
+  if (!c || c->length <= 0) {
+    report();
+    return;
+  }
+  c->index = wrap(position, c->length);
+}
+
+void CURSORMark(CURSOR* c) {
+  if (!c) {
+    report();
+    return;
+  }
+  c->mark = c->index;
+}
+
+void CURSORRestore(CURSOR* c) {
+  if (!c) {
+    report();
+    return;
+  }
+  c->index = c->mark;
+}
+
+}  // namespace praxi

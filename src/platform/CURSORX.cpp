@@ -1,0 +1,167 @@
+// CURSORX: cyclic base + offset index. Depends on nothing but the allocator.
+//
+// Every wrap is one 64-bit remainder: it lands where the repeated
+// subtraction or addition of the size would, without looping over huge steps.
+#include "platform/CURSORX.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace praxi {
+
+namespace {
+
+struct Identification {
+  const char* name;
+  const char* version;
+  const char* author;
+  const char* language;
+  const char* kind;
+};
+[[maybe_unused]] constexpr Identification CURSORX_ID = {"CURSORX", "20261220", "MOXA", "C++", "CODE"};
+
+constexpr bool REPORTS = false;  // build-time diagnostic switch
+
+void report() {
+  if constexpr (REPORTS) std::printf("CURSORX Error.\n");
+}
+
+int32_t wrap(int64_t value, int32_t size) {
+  int64_t r = value % size;
+  if (r < 0) r += size;
+  return static_cast<int32_t>(r);
+}
+
+// current = (base + offset) mod size; refused (0, current kept) without a size.
+int32_t recompute(CURSORX* c) {
+  if (c->size <= 0) {
+    report();
+    return 0;
+  }
+  c->current = wrap(int64_t{c->base} + c->offset, c->size);
+  return c->current;
+}
+
+}  // namespace
+
+CURSORX* CURSORXNew() {
+  auto* c = static_cast<CURSORX*>(std::calloc(1, sizeof(CURSORX)));
+  if (!c) {
+    report();
+    return nullptr;
+  }
+  c->size = 1024;
+  c->step = 1;
+  c->offsetStep = 2;
+  return c;
+}
+
+void CURSORXFree(CURSORX** c) {
+  if (!c || !*c) {
+    report();
+    return;
+  }
+  std::free(*c);
+  *c = nullptr;
+}
+
+char* CURSORXToASCII(const CURSORX* c) {
+  if (!c) report();
+  return nullptr;
+}
+
+CURSORX* CURSORXFromASCII(const char* text) {
+  if (!text) report();
+  return nullptr;
+}
+
+CURSORX* CURSORXCopy(const CURSORX* c) {
+  if (!c) {
+    report();
+    return nullptr;
+  }
+  CURSORX* copy = CURSORXNew();
+  CURSORXCopyTo(c, copy);
+  return copy;
+}
+
+void CURSORXCopyTo(const CURSORX* src, CURSORX* dst) {
+  if (!src || !dst) {
+    report();
+    return;
+  }
+  dst->size = src->size;
+  dst->base = src->base;
+  dst->step = src->step;
+  dst->offset = src->offset;
+  dst->offsetStep = src->offsetStep;
+}
+
+void CURSORXSet(CURSORX* c, int32_t size, int32_t base, int32_t step, int32_t offset,
+                int32_t offsetStep) {
+  if (!c) {
+    report();
+    return;
+  }
+  CURSORXSetSize(c, size);
+  CURSORXSetBase(c, base);
+  CURSORXSetOffset(c, offset);
+  c->step = step;
+  c->offsetStep = offsetStep;
+}
+
+int32_t CURSORXSetSize(CURSORX* c, int32_t size) {
+  if (!c || size < 0) {
+    report();
+    return 0;
+  }
+  c->size = size;
+  return CURSORXSetBase(c, c->base);
+}
+
+int32_t CURSORXSeek(CURSORX* c, int32_t position) {
+  if (!c) {
+    report();
+    return 0;
+  }
+  c->offset = 0;
+  return CURSORXSetBase(c, position);
+}
+
+int32_t CURSORXSetBase(CURSORX* c, int32_t position) {
+  if (!c || c->size <= 0) {
+    report();
+    return 0;
+  }
+  c->base = wrap(position, c->size);
+  return recompute(c);
+}
+
+int32_t CURSORXStep(CURSORX* c) {
+  if (!c || c->size <= 0) {
+    report();
+    return 0;
+  }
+  c->base = wrap(int64_t{c->base} + c->step, c->size);
+  return recompute(c);
+}
+
+int32_t CURSORXSetOffset(CURSORX* c, int32_t offset) {
+  if (!c) {
+    report();
+    return 0;
+  }
+  c->offset = offset;
+  return recompute(c);
+}
+
+int32_t CURSORXStepOffset(CURSORX* c) {
+  if (!c) {
+    report();
+    return 0;
+  }
+  c->offset = static_cast<int32_t>(static_cast<uint32_t>(c->offset) + static_cast<uint32_t>(c->offsetStep));
+  return recompute(c);
+}
+
+}  // namespace praxi
