@@ -1,0 +1,519 @@
+// SAMPLE: growable array of signed 32-bit values.
+//
+// Depends only on the C library (calloc/free, formatted print, byte streams).
+// Values wrap modulo 2^32, so every sum, product and left shift runs in
+// uint32_t and converts back; the readers treat their input as untrusted.
+#include "sound/SAMPLE.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace praxi {
+
+uint8_t SAMPLEDebug = 0;
+
+namespace {
+
+// ---- Constants and identification
+
+constexpr int32_t INITIAL_CAPACITY = 32;
+constexpr int32_t RAW_INITIAL_CAPACITY = 1024;
+
+struct Identification {
+  const char* name;
+  int32_t version;
+  const char* author;
+  const char* language;
+  const char* kind;
+};
+[[maybe_unused]] constexpr Identification IDENTIFICATION{"SAMPLE", 20261220, "MOXA", "C++", "CODE"};
+
+void report() {
+  if (SAMPLEDebug) std::fputs("SAMPLE error\n", stdout);
+}
+
+// ---- Wrapping arithmetic
+
+int32_t wrap(uint32_t v) { return static_cast<int32_t>(v); }
+uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
+int32_t addWrap(int32_t a, int32_t b) { return wrap(bits(a) + bits(b)); }
+int32_t subWrap(int32_t a, int32_t b) { return wrap(bits(a) - bits(b)); }
+int32_t mulWrap(int32_t a, int32_t b) { return wrap(bits(a) * bits(b)); }
+
+bool usable(const SAMPLE* s) { return s != nullptr && s->data != nullptr; }
+
+// A record of `size` values with an array of exactly `capacity` (at least 1).
+SAMPLE* newSized(int32_t size, int32_t capacity) {
+  SAMPLE* s = static_cast<SAMPLE*>(std::calloc(1, sizeof(SAMPLE)));
+  if (s == nullptr) return nullptr;
+  s->data = static_cast<int32_t*>(std::calloc(static_cast<size_t>(capacity), sizeof(int32_t)));
+  if (s->data == nullptr) {
+    std::free(s);
+    return nullptr;
+  }
+  s->capacity = capacity;
+  s->size = size;
+  return s;
+}
+
+// A new sample holding count values copied from `values`.
+SAMPLE* newFrom(const int32_t* values, int32_t count) {
+  SAMPLE* s = newSized(count, count > 0 ? count : INITIAL_CAPACITY);
+  if (s != nullptr && count > 0) std::memcpy(s->data, values, static_cast<size_t>(count) * sizeof(int32_t));
+  return s;
+}
+
+// ---- Text form helpers: every step stops at the terminating NUL.
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a run of digits; false when the number exceeds `limit`.
+bool readDigits(const char*& p, uint32_t limit, uint32_t& out) {
+  uint64_t v = 0;
+  while (isDigit(*p)) {
+    v = v * 10 + static_cast<uint64_t>(*p - '0');
+    if (v > limit) return false;
+    ++p;
+  }
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
+// Reads one value: skips to a '-' or a digit, then an optional '-' and digits.
+bool readValue(const char*& p, int32_t& out) {
+  while (*p != '\0' && *p != '-' && !isDigit(*p)) ++p;
+  if (*p == '\0') return false;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  if (*p == '\0') return false;
+  uint32_t magnitude = 0;
+  if (!readDigits(p, negative ? 2147483648u : 2147483647u, magnitude)) return false;
+  out = wrap(negative ? 0u - magnitude : magnitude);
+  return true;
+}
+
+// ---- Raw PCM helpers
+
+int32_t clipToWidth(int32_t v, int32_t width) {
+  switch (width) {
+    case 8: return std::clamp(v, -128, 127);
+    case 24: return std::clamp(v, -8388608, 8388607);
+    case 32: return std::max(v, -2147483647);
+    default: return std::clamp(v, -32768, 32767);
+  }
+}
+
+int32_t bytesOfWidth(int32_t width) {
+  switch (width) {
+    case 8: return 1;
+    case 24: return 3;
+    case 32: return 4;
+    default: return 2;
+  }
+}
+
+// Appends v, doubling the array when full; false when it cannot grow.
+bool appendGrowing(SAMPLE* s, int32_t v) {
+  if (s->size >= s->capacity) {
+    if (s->capacity > INT32_MAX / 2) return false;
+    if (SAMPLEReserve(s, s->capacity * 2) == nullptr) return false;
+  }
+  s->data[s->size++] = v;
+  return true;
+}
+
+}  // namespace
+
+// ---- Storage and life cycle
+
+SAMPLE* SAMPLENew() {
+  SAMPLE* s = newSized(0, INITIAL_CAPACITY);
+  if (s == nullptr) report();
+  return s;
+}
+
+void SAMPLEFree(SAMPLE** s) {
+  if (s == nullptr || *s == nullptr) return report();
+  std::free((*s)->data);
+  std::free(*s);
+  *s = nullptr;
+}
+
+SAMPLE* SAMPLEReserve(SAMPLE* s, int32_t n) {
+  if (s == nullptr || n < 1) return report(), nullptr;
+  int32_t* data = static_cast<int32_t*>(std::calloc(static_cast<size_t>(n), sizeof(int32_t)));
+  if (data == nullptr) return report(), nullptr;
+  const int32_t kept = std::min(s->size, n);
+  if (s->data != nullptr && kept > 0) std::memcpy(data, s->data, static_cast<size_t>(kept) * sizeof(int32_t));
+  std::free(s->data);
+  s->data = data;
+  s->capacity = n;
+  s->size = kept;
+  return s;
+}
+
+void SAMPLESetSize(SAMPLE* s, int32_t n) {
+  if (s == nullptr || n < 0) return report();
+  if (n > s->capacity && SAMPLEReserve(s, n) == nullptr) return;
+  s->size = n;
+}
+
+// ---- Element access
+
+int32_t SAMPLEGet(const SAMPLE* s, int32_t i) {
+  if (!usable(s) || i < 0 || i >= s->size) return report(), 0;
+  return s->data[i];
+}
+
+void SAMPLESet(SAMPLE* s, int32_t i, int32_t v) {
+  if (!usable(s) || i < 0 || i >= s->size) return report();
+  s->data[i] = v;
+}
+
+void SAMPLEClear(SAMPLE* s) {
+  if (!usable(s)) return report();
+  std::fill_n(s->data, s->size, 0);
+}
+
+int32_t SAMPLEFind(const SAMPLE* s, int32_t key, int32_t from) {
+  if (!usable(s) || from < 0 || from >= s->size) return report(), -1;
+  for (int32_t i = from; i < s->size; ++i)
+    if (s->data[i] == key) return i;
+  return -1;
+}
+
+void SAMPLEInsertValue(SAMPLE* s, int32_t v, int32_t i) {
+  if (s == nullptr || i < 0 || i > s->size) return report();
+  if (s->size >= s->capacity) {
+    // A record with no array yet starts at the usual capacity.
+    if (s->capacity > INT32_MAX / 2) return report();
+    if (SAMPLEReserve(s, s->capacity > 0 ? s->capacity * 2 : INITIAL_CAPACITY) == nullptr) return;
+  }
+  std::memmove(s->data + i + 1, s->data + i, static_cast<size_t>(s->size - i) * sizeof(int32_t));
+  s->data[i] = v;
+  ++s->size;
+}
+
+void SAMPLERemove(SAMPLE* s, int32_t i) {
+  if (!usable(s) || i < 0 || i >= s->size) return report();
+  std::memmove(s->data + i, s->data + i + 1, static_cast<size_t>(s->size - i - 1) * sizeof(int32_t));
+  --s->size;
+}
+
+// ---- Block operations
+
+void SAMPLECopyRange(const SAMPLE* src, SAMPLE* dst, int32_t count, int32_t from, int32_t to) {
+  if (!usable(src) || !usable(dst) || from < 0 || to < 0 ||
+      int64_t{from} + count > src->size || int64_t{to} + count > dst->size)
+    return report();
+  if (count <= 0) return;
+  // memmove copies backwards exactly when the ranges overlap with from < to.
+  std::memmove(dst->data + to, src->data + from, static_cast<size_t>(count) * sizeof(int32_t));
+}
+
+void SAMPLEInsert(SAMPLE* dst, const SAMPLE* src, int32_t pos) {
+  if (dst == nullptr || !usable(src) || pos < 0 || pos > dst->size) return report();
+  const int64_t total = int64_t{dst->size} + src->size;
+  if (total > INT32_MAX) return report();
+  if (total == 0) return;
+  // Inserting a sample into itself: take its values before the array moves.
+  SAMPLE* copy = src == dst ? SAMPLECopy(src) : nullptr;
+  if (src == dst && copy == nullptr) return report();
+  const SAMPLE* from = copy != nullptr ? copy : src;
+  const int32_t n = from->size;
+  const int32_t oldSize = dst->size;
+  if (SAMPLEReserve(dst, static_cast<int32_t>(total)) == nullptr) {
+    SAMPLEFree(&copy);
+    return;
+  }
+  std::memmove(dst->data + pos + n, dst->data + pos, static_cast<size_t>(oldSize - pos) * sizeof(int32_t));
+  if (n > 0) std::memcpy(dst->data + pos, from->data, static_cast<size_t>(n) * sizeof(int32_t));
+  dst->size = static_cast<int32_t>(total);
+  SAMPLEFree(&copy);
+}
+
+SAMPLE* SAMPLEExtract(const SAMPLE* s, int32_t from, int32_t to) {
+  if (!usable(s)) return report(), nullptr;
+  to = std::min(to, s->size);
+  from = std::max(from, 0);
+  if (from > to) return report(), nullptr;
+  SAMPLE* out = newFrom(s->data + from, to - from);
+  if (out == nullptr) report();
+  return out;
+}
+
+SAMPLE* SAMPLECopy(const SAMPLE* s) {
+  if (!usable(s)) return report(), nullptr;
+  SAMPLE* out = newFrom(s->data, s->size);
+  if (out == nullptr) report();
+  return out;
+}
+
+void SAMPLERotateLeft(SAMPLE* s, int32_t k) {
+  if (!usable(s) || s->size == 0 || k < 0) return report();
+  std::rotate(s->data, s->data + k % s->size, s->data + s->size);
+}
+
+void SAMPLERotateRight(SAMPLE* s, int32_t k) {
+  if (!usable(s) || s->size == 0 || k < 0) return report();
+  std::rotate(s->data, s->data + (s->size - k % s->size) % s->size, s->data + s->size);
+}
+
+void SAMPLEReverse(SAMPLE* s) {
+  if (!usable(s)) return report();
+  std::reverse(s->data, s->data + s->size);
+}
+
+void SAMPLEResample(SAMPLE* s, int32_t m) {
+  // An empty sample has nothing to repeat or keep.
+  if (!usable(s) || m < 1 || m == s->size || s->size == 0) return report();
+  int32_t* data = static_cast<int32_t*>(std::calloc(static_cast<size_t>(m), sizeof(int32_t)));
+  if (data == nullptr) return report();
+  const int32_t n = s->size;
+  if (m > n) {
+    // Error term walk: each old value repeats about m / n times.
+    int64_t e = int64_t{n} - m;
+    int32_t j = 0;
+    for (int32_t i = 0; i < m; ++i) {
+      if (e > 0) {
+        e -= m;
+        ++j;
+      }
+      data[i] = s->data[j];
+      e += n;
+    }
+  } else {
+    // Keep value floor(i * n / m): m of the n, evenly spread, in order.
+    for (int32_t i = 0; i < m; ++i) data[i] = s->data[int64_t{i} * n / m];
+  }
+  std::free(s->data);
+  s->data = data;
+  s->size = m;
+  s->capacity = m;
+}
+
+// ---- Arithmetic
+
+void SAMPLEAdd(SAMPLE* d, const SAMPLE* s) {
+  if (!usable(d) || !usable(s)) return report();
+  const int32_t n = std::min(d->size, s->size);
+  for (int32_t i = 0; i < n; ++i) d->data[i] = addWrap(d->data[i], s->data[i]);
+}
+
+void SAMPLEMultiply(SAMPLE* d, const SAMPLE* s) {
+  if (!usable(d) || !usable(s)) return report();
+  const int32_t n = std::min(d->size, s->size);
+  for (int32_t i = 0; i < n; ++i) d->data[i] = mulWrap(d->data[i], s->data[i]);
+}
+
+void SAMPLEScale(SAMPLE* s, int32_t k) {
+  if (!usable(s)) return report();
+  for (int32_t i = 0; i < s->size; ++i) s->data[i] = mulWrap(s->data[i], k);
+}
+
+void SAMPLEShiftRight(SAMPLE* s, int32_t n) {
+  if (!usable(s) || n < 0 || n > 32) return report();
+  // A shift by 32 fills every bit with the sign, as shifting twice by 16 would.
+  const int32_t first = std::min(n, 31), rest = n - first;
+  for (int32_t i = 0; i < s->size; ++i) s->data[i] = (s->data[i] >> first) >> rest;
+}
+
+void SAMPLEShiftLeft(SAMPLE* s, int32_t n) {
+  if (!usable(s) || n < 0 || n > 32) return report();
+  for (int32_t i = 0; i < s->size; ++i) s->data[i] = n == 32 ? 0 : wrap(bits(s->data[i]) << n);
+}
+
+void SAMPLENormalize(SAMPLE* s, int32_t lo, int32_t hi) {
+  if (!usable(s) || s->size == 0) return report();
+  const auto [minIt, maxIt] = std::minmax_element(s->data, s->data + s->size);
+  const int32_t min = *minIt, max = *maxIt;
+  if (min == max) return report();
+  // 32-bit throughout; the quotient goes through 64 bits only so that
+  // INT32_MIN / -1 wraps instead of trapping.
+  const int32_t span = subWrap(max, min);
+  const int32_t f = wrap(static_cast<uint32_t>(int64_t{mulWrap(subWrap(hi, lo), 65536)} / span));
+  for (int32_t i = 0; i < s->size; ++i) s->data[i] = addWrap(lo, mulWrap(subWrap(s->data[i], min), f) >> 16);
+}
+
+int32_t SAMPLEMin(const SAMPLE* s) {
+  if (!usable(s) || s->size == 0) return report(), 0;
+  return *std::min_element(s->data, s->data + s->size);
+}
+
+int32_t SAMPLEMax(const SAMPLE* s) {
+  if (!usable(s) || s->size == 0) return report(), 0;
+  return *std::max_element(s->data, s->data + s->size);
+}
+
+void SAMPLELine(SAMPLE* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  if (x0 > x1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  if (!usable(s) || x0 < 0 || x1 >= s->size) return report();
+  // 64-bit error terms: a rise of more than 2^31 still runs the right way.
+  const int64_t dx = int64_t{x1} - x0;
+  int64_t dy = int64_t{y1} - y0;
+  const int64_t step = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+  dy = dy < 0 ? -dy : dy;
+  int64_t v = y0;
+  if (dx > dy) {
+    int64_t e = dx >> 1;
+    for (int32_t x = x0; x <= x1; ++x) {
+      s->data[x] = static_cast<int32_t>(v);
+      e -= dy;
+      if (e <= 0) {
+        e += dx;
+        v += step;
+      }
+    }
+  } else {
+    int64_t e = dy >> 1;
+    for (int32_t x = x0; x <= x1; ++x) {
+      s->data[x] = static_cast<int32_t>(v);
+      if (dx == 0) break;
+      // The unit-step loop "while e > 0: v += step, e -= dx" in one go.
+      if (e > 0) {
+        const int64_t steps = (e + dx - 1) / dx;
+        v += steps * step;
+        e -= steps * dx;
+      }
+      e += dy;
+    }
+  }
+}
+
+// ---- Comparison
+
+bool SAMPLEEqual(const SAMPLE* a, const SAMPLE* b) {
+  if (!usable(a) || !usable(b) || a->size != b->size) return false;
+  return std::equal(a->data, a->data + a->size, b->data);
+}
+
+int32_t SAMPLEMatchCount(const SAMPLE* a, const SAMPLE* b, int32_t off) {
+  if (!usable(a) || !usable(b) || int64_t{off} < 1 - int64_t{b->size} || off >= a->size) return report(), 0;
+  const int32_t first = std::max(0, -off);  // k range where both indices are valid
+  const int32_t last = static_cast<int32_t>(std::min<int64_t>(b->size, int64_t{a->size} - off));
+  int32_t count = 0;
+  for (int32_t k = first; k < last; ++k) count += a->data[off + k] == b->data[k];
+  return count;
+}
+
+int32_t SAMPLEBestOffset(const SAMPLE* a, const SAMPLE* b) {
+  if (!usable(a) || !usable(b)) return report(), 0;
+  int32_t best = -b->size, bestCount = 0;
+  for (int32_t off = 1 - b->size; off < a->size; ++off) {
+    const int32_t count = SAMPLEMatchCount(a, b, off);
+    if (count > bestCount) {
+      bestCount = count;
+      best = off;
+    }
+  }
+  return best;
+}
+
+// ---- Text form and raw PCM
+
+char* SAMPLEToASCII(const SAMPLE* s) {
+  if (!usable(s)) return report(), nullptr;
+  if (s->size == 0) {
+    char* text = static_cast<char*>(std::calloc(16, 1));
+    if (text == nullptr) return report(), nullptr;
+    std::memcpy(text, "SAMPLE { 0 }\n", 14);
+    return text;
+  }
+  // At most 12 characters per number ("-2147483648\n"), plus the frame.
+  const size_t length = (static_cast<size_t>(s->size) + 1) * 12 + 16;
+  char* text = static_cast<char*>(std::calloc(length, 1));
+  if (text == nullptr) return report(), nullptr;
+  char* p = text;
+  p += std::snprintf(p, length, "SAMPLE { %ld\n", static_cast<long>(s->size));
+  for (int32_t i = 0; i < s->size; ++i)
+    p += std::snprintf(p, length - static_cast<size_t>(p - text), "%ld\n", static_cast<long>(s->data[i]));
+  std::memcpy(p, "}\n", 3);
+  return text;
+}
+
+SAMPLE* SAMPLEFromASCII(const char* text) {
+  if (text == nullptr) return report(), nullptr;
+  const char* p = std::strstr(text, "SAMPLE");
+  if (p == nullptr || (p = std::strchr(p + 6, '{')) == nullptr) return report(), nullptr;
+  while (*p != '\0' && !isDigit(*p)) ++p;
+  uint32_t count = 0;
+  if (*p == '\0' || !readDigits(p, INT32_MAX, count)) return report(), nullptr;
+  // Every value needs at least one character, so a count beyond the rest of
+  // the text cannot be met: refuse it before reserving anything.
+  if (count > std::strlen(p)) return report(), nullptr;
+  SAMPLE* s = SAMPLENew();
+  if (s == nullptr) return report(), nullptr;
+  if (count > 0 && SAMPLEReserve(s, static_cast<int32_t>(count)) == nullptr) {
+    SAMPLEFree(&s);
+    return nullptr;
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    if (!readValue(p, s->data[i])) {
+      SAMPLEFree(&s);
+      return report(), nullptr;
+    }
+  }
+  s->size = static_cast<int32_t>(count);
+  if (std::strchr(p, '}') == nullptr) {
+    SAMPLEFree(&s);
+    return report(), nullptr;
+  }
+  return s;
+}
+
+SAMPLE* SAMPLEFromBytes(const uint8_t* bytes, int32_t n) {
+  if (bytes == nullptr || n < 0) return report(), nullptr;
+  SAMPLE* s = newSized(n, n > 0 ? n : INITIAL_CAPACITY);
+  if (s == nullptr) return report(), nullptr;
+  for (int32_t i = 0; i < n; ++i) s->data[i] = static_cast<int8_t>(bytes[i]);
+  return s;
+}
+
+SAMPLE* SAMPLEReadRaw(std::FILE* stream, int32_t width, char order, char sign) {
+  if (stream == nullptr || (width != 8 && width != 16) || (order != 'b' && order != 'l') ||
+      (sign != 's' && sign != 'u'))
+    return report(), nullptr;
+  SAMPLE* s = newSized(0, RAW_INITIAL_CAPACITY);
+  if (s == nullptr) return report(), nullptr;
+  const bool isSigned = sign == 's';
+  for (;;) {
+    int32_t value = 0;
+    if (width == 8) {
+      const int c = std::fgetc(stream);
+      if (c == EOF) break;
+      value = isSigned ? static_cast<int8_t>(c) * 256 : c * 256 - 32768;
+    } else {
+      const int first = std::fgetc(stream);
+      if (first == EOF) break;
+      const int second = std::fgetc(stream);
+      if (second == EOF) break;  // a final odd byte carries no value
+      const uint32_t word = order == 'b' ? (uint32_t(first) << 8) | uint32_t(second)
+                                         : (uint32_t(second) << 8) | uint32_t(first);
+      value = isSigned ? static_cast<int16_t>(word) : static_cast<int32_t>(word) - 32768;
+    }
+    if (!appendGrowing(s, value)) {
+      SAMPLEFree(&s);
+      return report(), nullptr;
+    }
+  }
+  return s;
+}
+
+void SAMPLEWriteRaw(const SAMPLE* s, std::FILE* stream, int32_t width, char order) {
+  if (!usable(s) || stream == nullptr) return report();
+  const int32_t count = bytesOfWidth(width);
+  for (int32_t i = 0; i < s->size; ++i) {
+    const uint32_t v = bits(clipToWidth(s->data[i], width));
+    for (int32_t b = 0; b < count; ++b) {
+      const int32_t byte = order == 'b' ? count - 1 - b : b;
+      std::fputc(static_cast<int>((v >> (8 * byte)) & 0xFFu), stream);
+    }
+  }
+}
+
+}  // namespace praxi
