@@ -5,6 +5,9 @@
 // uint32_t and converts back; the readers treat their input as untrusted.
 #include "sound/SAMPLE.h"
 
+#include "vector/IDENT.h"
+#include "vector/WRAP.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -16,31 +19,16 @@ uint8_t SAMPLEDebug = 0;
 
 namespace {
 
-// ---- Constants and identification
+// ---- Constants, identification, reporter
 
 constexpr int32_t INITIAL_CAPACITY = 32;
 constexpr int32_t RAW_INITIAL_CAPACITY = 1024;
 
-struct Identification {
-  const char* name;
-  int32_t version;
-  const char* author;
-  const char* language;
-  const char* kind;
-};
-[[maybe_unused]] constexpr Identification IDENTIFICATION{"SAMPLE", 20261220, "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT SAMPLE_ID = {"SAMPLE", "20261220", "MOXA", "C++", "CODE"};
 
 void report() {
   if (SAMPLEDebug) std::fputs("SAMPLE error\n", stdout);
 }
-
-// ---- Wrapping arithmetic
-
-int32_t wrap(uint32_t v) { return static_cast<int32_t>(v); }
-uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
-int32_t addWrap(int32_t a, int32_t b) { return wrap(bits(a) + bits(b)); }
-int32_t subWrap(int32_t a, int32_t b) { return wrap(bits(a) - bits(b)); }
-int32_t mulWrap(int32_t a, int32_t b) { return wrap(bits(a) * bits(b)); }
 
 bool usable(const SAMPLE* s) { return s != nullptr && s->data != nullptr; }
 
@@ -90,7 +78,7 @@ bool readValue(const char*& p, int32_t& out) {
   if (*p == '\0') return false;
   uint32_t magnitude = 0;
   if (!readDigits(p, negative ? 2147483648u : 2147483647u, magnitude)) return false;
-  out = wrap(negative ? 0u - magnitude : magnitude);
+  out = negative ? wrap::neg(static_cast<int32_t>(magnitude)) : static_cast<int32_t>(magnitude);
   return true;
 }
 
@@ -299,18 +287,18 @@ void SAMPLEResample(SAMPLE* s, int32_t m) {
 void SAMPLEAdd(SAMPLE* d, const SAMPLE* s) {
   if (!usable(d) || !usable(s)) return report();
   const int32_t n = std::min(d->size, s->size);
-  for (int32_t i = 0; i < n; ++i) d->data[i] = addWrap(d->data[i], s->data[i]);
+  for (int32_t i = 0; i < n; ++i) d->data[i] = wrap::add(d->data[i], s->data[i]);
 }
 
 void SAMPLEMultiply(SAMPLE* d, const SAMPLE* s) {
   if (!usable(d) || !usable(s)) return report();
   const int32_t n = std::min(d->size, s->size);
-  for (int32_t i = 0; i < n; ++i) d->data[i] = mulWrap(d->data[i], s->data[i]);
+  for (int32_t i = 0; i < n; ++i) d->data[i] = wrap::mul(d->data[i], s->data[i]);
 }
 
 void SAMPLEScale(SAMPLE* s, int32_t k) {
   if (!usable(s)) return report();
-  for (int32_t i = 0; i < s->size; ++i) s->data[i] = mulWrap(s->data[i], k);
+  for (int32_t i = 0; i < s->size; ++i) s->data[i] = wrap::mul(s->data[i], k);
 }
 
 void SAMPLEShiftRight(SAMPLE* s, int32_t n) {
@@ -322,7 +310,7 @@ void SAMPLEShiftRight(SAMPLE* s, int32_t n) {
 
 void SAMPLEShiftLeft(SAMPLE* s, int32_t n) {
   if (!usable(s) || n < 0 || n > 32) return report();
-  for (int32_t i = 0; i < s->size; ++i) s->data[i] = n == 32 ? 0 : wrap(bits(s->data[i]) << n);
+  for (int32_t i = 0; i < s->size; ++i) s->data[i] = n == 32 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(s->data[i]) << n);
 }
 
 void SAMPLENormalize(SAMPLE* s, int32_t lo, int32_t hi) {
@@ -330,11 +318,10 @@ void SAMPLENormalize(SAMPLE* s, int32_t lo, int32_t hi) {
   const auto [minIt, maxIt] = std::minmax_element(s->data, s->data + s->size);
   const int32_t min = *minIt, max = *maxIt;
   if (min == max) return report();
-  // 32-bit throughout; the quotient goes through 64 bits only so that
-  // INT32_MIN / -1 wraps instead of trapping.
-  const int32_t span = subWrap(max, min);
-  const int32_t f = wrap(static_cast<uint32_t>(int64_t{mulWrap(subWrap(hi, lo), 65536)} / span));
-  for (int32_t i = 0; i < s->size; ++i) s->data[i] = addWrap(lo, mulWrap(subWrap(s->data[i], min), f) >> 16);
+  // 32-bit throughout; INT32_MIN / -1 wraps instead of trapping.
+  const int32_t span = wrap::sub(max, min);
+  const int32_t f = wrap::div(wrap::mul(wrap::sub(hi, lo), 65536), span);
+  for (int32_t i = 0; i < s->size; ++i) s->data[i] = wrap::add(lo, wrap::mul(wrap::sub(s->data[i], min), f) >> 16);
 }
 
 int32_t SAMPLEMin(const SAMPLE* s) {
@@ -508,7 +495,7 @@ void SAMPLEWriteRaw(const SAMPLE* s, std::FILE* stream, int32_t width, char orde
   if (!usable(s) || stream == nullptr) return report();
   const int32_t count = bytesOfWidth(width);
   for (int32_t i = 0; i < s->size; ++i) {
-    const uint32_t v = bits(clipToWidth(s->data[i], width));
+    const uint32_t v = static_cast<uint32_t>(clipToWidth(s->data[i], width));
     for (int32_t b = 0; b < count; ++b) {
       const int32_t byte = order == 'b' ? count - 1 - b : b;
       std::fputc(static_cast<int>((v >> (8 * byte)) & 0xFFu), stream);
