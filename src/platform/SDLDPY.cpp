@@ -1,0 +1,202 @@
+// SDLDPY: the one SDL video surface and the three ways of presenting an IMG.
+// Depends on SDL 1.2 video, on IMG for the image record and on HOST for the
+// present tap.
+//
+// Both present paths build an SDL surface over the image's own memory with
+// SDL_CreateRGBSurfaceFrom rather than swapping a surface's pixel pointer:
+// SDL 1.2 on SDL2 presents from memory of its own and never sees a swapped
+// pointer, while a surface made over the image works on either implementation.
+#include "platform/SDLDPY.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "imaging/IMG.h"
+#include "platform/HOST.h"
+#include "vector/IDENT.h"
+
+namespace praxi {
+
+namespace {
+
+[[maybe_unused]] constexpr IDENT SDLDPY_ID = {"SDLDPY", "20261220", "MOXA", "C++", "CODE"};
+
+constexpr bool SDLDPY_DIAGNOSTICS = false;  // the reporter is compiled out of the delivered program
+constexpr uint32_t DOUBLE_BUFFER = 0x40000000u;  // SDL_DOUBLEBUF
+constexpr int32_t START_SIZE = 256;
+
+SDLDPY* single = nullptr;
+SDL_Surface* screen = nullptr;
+bool doubleBuffered = false;
+uint32_t videoFlags = 0;  // the flags last passed to SDL_SetVideoMode
+
+void SDLDPYError() {
+  if constexpr (SDLDPY_DIAGNOSTICS) std::fputs("SDLDPY error\n", stdout);
+}
+
+bool isSingle(const SDLDPY* display) { return display != nullptr && display == single; }
+
+bool hasPixels(const IMG* image) { return image != nullptr && image->pixels != nullptr; }
+
+void flip() {
+  if (doubleBuffered) {
+    SDL_Flip(screen);
+  } else {
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+  }
+}
+
+// Show and Put treat the image as the screen's own memory layout: both need a
+// 32-bit screen of exactly the image's size whose rows are 4 x width apart.
+bool fitsScreenExactly(const SDLDPY* display, const IMG* image) {
+  if (!isSingle(display) || !hasPixels(image) || !screen) return false;
+  if (image->width != display->width || image->height != display->height) return false;
+  return screen->format->BitsPerPixel == 32 && screen->w == display->width && screen->h == display->height &&
+         static_cast<int64_t>(screen->pitch) == 4 * static_cast<int64_t>(display->width);
+}
+
+// A surface over w x h pixels of the image's memory, rows image->width apart.
+SDL_Surface* surfaceOver(const IMG* image, int32_t w, int32_t h, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return SDL_CreateRGBSurfaceFrom(image->pixels, w, h, 32, image->width * 4, r, g, b, a);
+}
+
+}  // namespace
+
+uint32_t SDLDPYVideoFlags = SDLDPY_WINDOWED;
+
+SDLDPY* SDLDPYNew() {
+  if (single) {
+    SDLDPYError();
+    return single;
+  }
+  SDLDPY* display = static_cast<SDLDPY*>(std::calloc(1, sizeof(SDLDPY)));
+  if (!display) {
+    SDLDPYError();
+    return nullptr;
+  }
+  single = display;
+  SDLDPYSetMode(display, START_SIZE, START_SIZE);
+  return display;
+}
+
+void SDLDPYFree(SDLDPY** display) {
+  if (!display || !isSingle(*display)) {
+    SDLDPYError();
+    return;
+  }
+  if (screen) SDL_FreeSurface(screen);
+  screen = nullptr;
+  doubleBuffered = false;
+  std::free(*display);
+  *display = nullptr;
+  single = nullptr;
+}
+
+char* SDLDPYToASCII(const SDLDPY* display) {
+  if (!isSingle(display)) {
+    SDLDPYError();
+    return nullptr;
+  }
+  return static_cast<char*>(std::calloc(1, 1));
+}
+
+SDLDPY* SDLDPYFromASCII(const char* text) {
+  if (!text || single) SDLDPYError();
+  return nullptr;
+}
+
+bool SDLDPYEqual(const SDLDPY* a, const SDLDPY* b) {
+  if (!isSingle(a) || a != b) {
+    SDLDPYError();
+    return false;
+  }
+  return true;
+}
+
+SDLDPY* SDLDPYCopy(const SDLDPY* display) {
+  if (!isSingle(display)) {
+    SDLDPYError();
+    return nullptr;
+  }
+  return single;
+}
+
+void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height) {
+  if (!isSingle(display) || width < 0 || height < 0) {
+    SDLDPYError();
+    return;
+  }
+  if (screen) SDL_FreeSurface(screen);  // SDL ignores a free of its video surface
+  screen = nullptr;
+  doubleBuffered = false;
+  videoFlags = SDLDPYVideoFlags;
+  screen = SDL_SetVideoMode(width, height, 0, videoFlags);
+  if (!screen) {
+    SDLDPYError();
+    return;
+  }
+  SDL_WM_SetCaption("PRAXI912", "PRAXI912");
+  display->depth = screen->format->BitsPerPixel;
+  display->width = width;
+  display->height = height;
+  doubleBuffered = (screen->flags & DOUBLE_BUFFER) != 0;
+}
+
+SDLDPY* SDLDPYCurrent() { return single; }
+
+bool SDLDPYIsOpen(const SDLDPY* display) { return isSingle(display) && screen != nullptr; }
+
+void SDLDPYShow(SDLDPY* display, const IMG* image) {
+  if (!fitsScreenExactly(display, image)) {
+    SDLDPYError();
+    return;
+  }
+  // The image's memory is lent to a surface in the screen's own format, so
+  // the blit is a plain copy with no conversion.
+  const SDL_PixelFormat* f = screen->format;
+  SDL_Surface* lent = surfaceOver(image, image->width, image->height, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  if (lent) {
+    SDL_UpperBlit(lent, nullptr, screen, nullptr);
+    SDL_FreeSurface(lent);
+  }
+  flip();
+  HOSTPresented(image);
+}
+
+void SDLDPYBlit(SDLDPY* display, const IMG* image) {
+  if (!isSingle(display) || !hasPixels(image)) {
+    SDLDPYError();
+    return;
+  }
+  if (!screen) return;
+  const int32_t w = image->width < display->width ? image->width : display->width;
+  const int32_t h = image->height < display->height ? image->height : display->height;
+  if (w > 0 && h > 0) {
+    // 0x00RRGGBB words with the alpha mask on the unused top byte; the
+    // conversion to the screen's format drops it.
+    SDL_Surface* lent = surfaceOver(image, w, h, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
+    SDL_Surface* converted = lent ? SDL_DisplayFormat(lent) : nullptr;
+    if (converted) SDL_UpperBlit(converted, nullptr, screen, nullptr);
+    if (converted) SDL_FreeSurface(converted);
+    if (lent) SDL_FreeSurface(lent);
+  }
+  flip();
+  HOSTPresented(image);
+}
+
+void SDLDPYPut(SDLDPY* display, const IMG* image) {
+  if (!fitsScreenExactly(display, image)) {
+    SDLDPYError();
+    return;
+  }
+  SDL_LockSurface(screen);
+  uint32_t* words = static_cast<uint32_t*>(screen->pixels);
+  for (int32_t i = image->width * image->height - 1; i >= 0; --i) words[i] = image->pixels[i];
+  SDL_UnlockSurface(screen);
+  flip();
+  HOSTPresented(image);
+}
+
+}  // namespace praxi
