@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Owned.h"
+#include "platform/RAND.h"
+#include "sound/SOUND.h"
+
+namespace praxi {
+namespace {
+
+using Sample = Owned<SAMPLE, SAMPLEFree>;
+
+Sample sized(int32_t n, int32_t fill = 0) {
+  Sample s(SAMPLENew());
+  SAMPLESetSize(s.get(), n);
+  for (int32_t i = 0; i < n; ++i) SAMPLESet(s.get(), i, fill);
+  return s;
+}
+
+std::vector<int32_t> values(const SAMPLE* s) { return std::vector<int32_t>(s->data, s->data + s->size); }
+
+// ---- Sine
+
+TEST(SOUND, SineWalksTheToneTable) {
+  Sample four = sized(4);
+  SOUNDSine(four.get(), 11025);
+  EXPECT_EQ(values(four.get()), (std::vector<int32_t>{0, 32766, 0, -32766}));
+
+  Sample table = sized(44100);
+  SOUNDSine(table.get(), 1);
+  EXPECT_EQ(SAMPLEGet(table.get(), 0), 0);
+  EXPECT_EQ(SAMPLEGet(table.get(), 1), 4);
+  EXPECT_EQ(SAMPLEGet(table.get(), 11025), 32766);
+  EXPECT_EQ(SAMPLEGet(table.get(), 22050), 0);
+  EXPECT_EQ(SAMPLEGet(table.get(), 33075), -32766);
+  EXPECT_EQ(SAMPLEGet(table.get(), 44099), -4);
+  EXPECT_EQ(SAMPLEMax(table.get()), 32766);
+  EXPECT_EQ(SAMPLEMin(table.get()), -32766);
+  for (int32_t i = 1; i < 11025; ++i) {
+    ASSERT_EQ(SAMPLEGet(table.get(), 22050 - i), SAMPLEGet(table.get(), i));
+    ASSERT_EQ(SAMPLEGet(table.get(), 22050 + i), -SAMPLEGet(table.get(), i));
+    ASSERT_EQ(SAMPLEGet(table.get(), 44100 - i), -SAMPLEGet(table.get(), i));
+  }
+
+  // Every frequency is the table read at (i * freq) mod 44100, phase from 0.
+  for (int32_t freq : {55, 831, 3324, 21436}) {
+    Sample tone = sized(50000);
+    SOUNDSine(tone.get(), freq);
+    for (int32_t i = 0; i < 50000; ++i)
+      ASSERT_EQ(SAMPLEGet(tone.get(), i), SAMPLEGet(table.get(), int32_t(int64_t{i} * freq % 44100))) << freq;
+    Sample again = sized(50000);
+    SOUNDSine(again.get(), freq);
+    EXPECT_TRUE(SAMPLEEqual(tone.get(), again.get()));
+  }
+}
+
+TEST(SOUND, OutOfRangeArgumentsAreRefused) {
+  for (int32_t freq : {0, -1, 21437}) {
+    Sample s = sized(8, 5);
+    SOUNDSine(s.get(), freq);
+    EXPECT_EQ(values(s.get()), std::vector<int32_t>(8, 5)) << freq;
+  }
+  for (int32_t freq : {0, 44100}) {
+    Sample s = sized(8, 5);
+    SOUNDSquare(s.get(), freq);
+    EXPECT_EQ(values(s.get()), std::vector<int32_t>(8, 5)) << freq;
+  }
+  SOUNDSine(nullptr, 440);
+  SOUNDSquare(nullptr, 440);
+  SOUNDNoise(nullptr, 440);
+  SOUNDFadeOut(nullptr);
+  SOUNDRampUp(nullptr);
+}
+
+// ---- Square
+
+TEST(SOUND, SquareWritesWholePeriodsOnly) {
+  Sample s = sized(100, 7);
+  SOUNDSquare(s.get(), 1152);  // period 38.28 values: two whole periods fit
+  std::vector<int32_t> expected(100, 7);
+  auto period = [&](int32_t a, int32_t m, int32_t e) {
+    for (int32_t i = a; i < m; ++i) expected[size_t(i)] = 32767;
+    expected[size_t(m)] = 0;
+    for (int32_t i = m + 1; i < e - 1; ++i) expected[size_t(i)] = -32768;
+    expected[size_t(e - 1)] = 0;
+  };
+  period(0, 19, 38);
+  period(38, 57, 76);
+  EXPECT_EQ(values(s.get()), expected);
+
+  Sample hat = sized(22050);
+  SOUNDSquare(hat.get(), 1520);
+  EXPECT_EQ(SAMPLEMax(hat.get()), 32767);
+  EXPECT_EQ(SAMPLEMin(hat.get()), -32768);
+}
+
+// ---- Noise
+
+TEST(SOUND, NoiseHoldsLevelsAndDrawsInOrder) {
+  // lastDraw: which draw the last index (filled first) holds.
+  struct Case { int32_t rate, size, draws, lastDraw; };
+  const Case cases[] = {{0, 1000, 1, 0}, {44100, 1000, 1001, 1}, {22050, 1000, 501, 0}, {1, 0, 1, 0}};
+  for (const Case& c : cases) {
+    praxi::srand(1234);
+    std::vector<int32_t> draws;
+    for (int32_t k = 0; k < c.draws; ++k) draws.push_back((praxi::rand() & 0xFFFF) - 32768);
+    const uint32_t after = randState();
+
+    praxi::srand(1234);
+    Sample s = sized(c.size);
+    SOUNDNoise(s.get(), c.rate);
+    EXPECT_EQ(randState(), after) << "rate " << c.rate;
+    if (c.size == 0) continue;
+    EXPECT_EQ(SAMPLEGet(s.get(), c.size - 1), draws[size_t(c.lastDraw)]) << c.rate;
+    EXPECT_EQ(SAMPLEGet(s.get(), 0), draws.back()) << c.rate;
+    EXPECT_LE(SAMPLEMax(s.get()), -1);
+    EXPECT_GE(SAMPLEMin(s.get()), -32768);
+  }
+}
+
+// ---- Fades
+
+TEST(SOUND, FadesScaleByTheRamp) {
+  for (int32_t n : {22050, 44100}) {  // the instrument lengths
+    Sample s = sized(n, 32766);
+    SOUNDFadeOut(s.get());
+    EXPECT_EQ(SAMPLEGet(s.get(), 0), 32765);
+    EXPECT_EQ(SAMPLEGet(s.get(), n - 1), 0);
+    for (int32_t i = 1; i < n; ++i) ASSERT_LE(SAMPLEGet(s.get(), i), SAMPLEGet(s.get(), i - 1));
+  }
+
+  struct Case { int32_t v, expected; };
+  for (const Case& c : {Case{-100, -100}, Case{32766, 32765}, Case{-65536, -65534}, Case{1, 0}}) {
+    Sample one = sized(1, c.v);
+    SOUNDFadeOut(one.get());
+    EXPECT_EQ(SAMPLEGet(one.get(), 0), c.expected) << c.v;
+  }
+
+  // A ramp steeper than one unit per value moves in half a step, then whole
+  // steps (0, 8192, 24575), as the sample line does.
+  Sample in = sized(3, 1000);
+  SOUNDFadeIn(in.get());
+  EXPECT_EQ(values(in.get()), (std::vector<int32_t>{0, 250, 749}));
+
+  Sample empty(SAMPLENew());
+  SOUNDFadeOut(empty.get());
+  SOUNDRampDown(empty.get());
+  EXPECT_EQ(empty->size, 0);
+}
+
+TEST(SOUND, RampsFollowTheAccumulator) {
+  Sample down = sized(32768, 1000);
+  SOUNDRampDown(down.get());
+  EXPECT_EQ(SAMPLEGet(down.get(), 0), 1000);
+  EXPECT_EQ(SAMPLEGet(down.get(), 32767), 0);
+  Sample up = sized(32768, 1000);
+  SOUNDRampUp(up.get());
+  EXPECT_EQ(SAMPLEGet(up.get(), 0), 0);
+  EXPECT_EQ(SAMPLEGet(up.get(), 32767), 999);
+  for (int32_t i = 1; i < 32768; ++i) {
+    ASSERT_LE(SAMPLEGet(down.get(), i), SAMPLEGet(down.get(), i - 1));
+    ASSERT_GE(SAMPLEGet(up.get(), i), SAMPLEGet(up.get(), i - 1));
+  }
+  // Three values: the level moves by 2^30 / 3 >> 15 = 10922 per value.
+  Sample three = sized(3, 32768);
+  SOUNDRampDown(three.get());
+  EXPECT_EQ(values(three.get()), (std::vector<int32_t>{32768, 21846, 10923}));
+}
+
+}  // namespace
+}  // namespace praxi
