@@ -1,0 +1,308 @@
+// IMGKernels: drawing kernels shared by IMG and IMGFX (see IMGKernels.h).
+//
+// Depends on IMG (record layout) and the shared sine table. Positions are
+// checked and clipped once per call; the loops then index the word array.
+#include "imaging/IMGKernels.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "vector/SINE.h"
+
+namespace praxi::imgk {
+
+namespace {
+
+// Wrapping 32-bit arithmetic for the circle, whose sums may overflow.
+int32_t addWrap(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t mulWrap(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+// One line in major/minor form: the major coordinate moves every step, the
+// minor one when the error runs out. Deltas are 64-bit, so ends far apart
+// (more than 2^31) still give the true line between them.
+struct Walk {
+  bool xMajor;
+  int64_t major0, minor0;   // start point
+  int64_t majorSign, minorSign;  // -1, 0 or +1
+  int64_t majorLength, minorLength;  // |delta| along each axis, minorLength <= majorLength
+  int64_t error0;  // majorLength / 2
+};
+
+Walk walkOf(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
+  const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+  const int64_t sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+  Walk w{};
+  w.xMajor = ax > ay;  // ties (diagonals, single points) walk along y
+  if (w.xMajor) {
+    w.major0 = x0, w.minor0 = y0, w.majorSign = sx, w.minorSign = sy, w.majorLength = ax, w.minorLength = ay;
+  } else {
+    w.major0 = y0, w.minor0 = x0, w.majorSign = sy, w.minorSign = sx, w.majorLength = ay, w.minorLength = ax;
+  }
+  w.error0 = w.majorLength >> 1;
+  return w;
+}
+
+// Minor steps taken in the first k steps. The error starts at L/2 and stays in
+// (0, L] when 0 < l < L, so after k steps it is e0 - k*l + n*L with the
+// smallest n >= 0 that keeps it positive. Diagonals step every time.
+int64_t minorSteps(const Walk& w, int64_t k) {
+  if (w.minorLength == 0) return 0;
+  if (w.minorLength == w.majorLength) return k;
+  const uint64_t taken = static_cast<uint64_t>(k) * static_cast<uint64_t>(w.minorLength);
+  const uint64_t e0 = static_cast<uint64_t>(w.error0);
+  if (taken < e0) return 0;
+  return static_cast<int64_t>((taken - e0) / static_cast<uint64_t>(w.majorLength) + 1);
+}
+
+// The first step k after which m minor steps have been taken (m <= l + 2).
+int64_t firstStepWith(const Walk& w, int64_t m) {
+  if (m <= 0) return 0;
+  if (w.minorLength == 0) return INT64_MAX;
+  if (w.minorLength == w.majorLength) return m;
+  const uint64_t l = static_cast<uint64_t>(w.minorLength);
+  const uint64_t need = static_cast<uint64_t>(m - 1) * static_cast<uint64_t>(w.majorLength) +
+                        static_cast<uint64_t>(w.error0);
+  return static_cast<int64_t>((need + l - 1) / l);
+}
+
+// Error term before step k, given n = minorSteps(k).
+int64_t errorAt(const Walk& w, int64_t k, int64_t n) {
+  if (w.minorLength == 0 || w.minorLength == w.majorLength) return w.error0;
+  return static_cast<int64_t>(static_cast<uint64_t>(w.error0) +
+                              static_cast<uint64_t>(n) * static_cast<uint64_t>(w.majorLength) -
+                              static_cast<uint64_t>(k) * static_cast<uint64_t>(w.minorLength));
+}
+
+// Steps k of [0, length] whose coordinate origin + sign * k lies in [0, size).
+bool stepRange(int64_t origin, int64_t sign, int64_t length, int64_t size, int64_t& lo, int64_t& hi) {
+  if (sign > 0) {
+    lo = std::max<int64_t>(0, -origin), hi = std::min<int64_t>(length, size - 1 - origin);
+  } else if (sign < 0) {
+    lo = std::max<int64_t>(0, origin - (size - 1)), hi = std::min<int64_t>(length, origin);
+  } else {
+    lo = 0, hi = (origin >= 0 && origin < size) ? length : -1;
+  }
+  return lo <= hi;
+}
+
+LineRun runFrom(const Walk& w, int32_t width, int64_t k, int64_t n, int64_t count) {
+  const int64_t major = w.major0 + w.majorSign * k, minor = w.minor0 + w.minorSign * n;
+  LineRun run{};
+  run.count = count;
+  run.start = w.xMajor ? minor * width + major : major * width + minor;
+  run.majorStep = w.xMajor ? w.majorSign : w.majorSign * width;
+  run.minorStep = w.xMajor ? w.minorSign * width : w.minorSign;
+  run.error = errorAt(w, k, n);
+  run.majorLength = w.majorLength;
+  run.minorLength = w.minorLength;
+  return run;
+}
+
+// Calls plot(x, y) for every point of the walk, in drawing order.
+template <class Plot>
+void forEachLinePoint(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Plot plot) {
+  const Walk w = walkOf(x0, y0, x1, y1);
+  int64_t major = w.major0, minor = w.minor0, e = w.error0;
+  for (int64_t i = 0; i <= w.majorLength; ++i) {
+    if (w.xMajor) {
+      plot(major, minor);
+    } else {
+      plot(minor, major);
+    }
+    major += w.majorSign;
+    e -= w.minorLength;
+    if (e <= 0) {
+      e += w.majorLength;
+      minor += w.minorSign;
+    }
+  }
+}
+
+void put(IMG* img, int32_t x, int32_t y, uint32_t colour) {
+  if (x >= 0 && x < img->width && y >= 0 && y < img->height) {
+    img->pixels[static_cast<size_t>(y) * static_cast<size_t>(img->width) + static_cast<size_t>(x)] = colour;
+  }
+}
+
+uint32_t* row(IMG* img, int64_t y) { return img->pixels + static_cast<size_t>(y) * static_cast<size_t>(img->width); }
+
+// The rectangle lies wholly inside the image and is not empty.
+bool rectInside(const IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) {
+  return x >= 0 && y >= 0 && x < img->width && y < img->height && w > 0 && h > 0 &&
+         int64_t{x} + w <= img->width && int64_t{y} + h <= img->height;
+}
+
+// Per-byte a - b clamped at 0, four lanes in one word. `diff` is the lane-wise
+// difference modulo 256; `borrow` has bit 7 set in every lane where b > a.
+uint32_t subtractClamped(uint32_t a, uint32_t b) {
+  constexpr uint32_t H = 0x80808080u;
+  const uint32_t diff = ((a | H) - (b & ~H)) ^ ((a ^ ~b) & H);
+  const uint32_t borrow = ((~a & b) | (~(a ^ b) & diff)) & H;
+  return diff & ~((borrow << 1) - (borrow >> 7));
+}
+
+}  // namespace
+
+// ---- Helpers
+
+size_t pixelCount(const IMG* img) {
+  if (img->width <= 0 || img->height <= 0) return 0;
+  return static_cast<size_t>(img->width) * static_cast<size_t>(img->height);
+}
+
+bool hasPixels(const IMG* img) { return img != nullptr && img->pixels != nullptr; }
+
+bool inside(const IMG* img, int64_t x, int64_t y) { return x >= 0 && x < img->width && y >= 0 && y < img->height; }
+
+// ---- Lines
+
+LineRun clipLineRun(int32_t width, int32_t height, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  const Walk w = walkOf(x0, y0, x1, y1);
+  const bool ends = x0 >= 0 && x0 < width && y0 >= 0 && y0 < height && x1 >= 0 && x1 < width && y1 >= 0 &&
+                    y1 < height;
+  if (ends) return runFrom(w, width, 0, 0, w.majorLength + 1);
+
+  // Steps whose major coordinate is inside, then within those the ones whose
+  // minor coordinate is: it never decreases along the walk, so both are ranges.
+  const int64_t majorSize = w.xMajor ? width : height, minorSize = w.xMajor ? height : width;
+  int64_t kLo, kHi, nLo, nHi;
+  if (!stepRange(w.major0, w.majorSign, w.majorLength, majorSize, kLo, kHi)) return LineRun{};
+  if (!stepRange(w.minor0, w.minorSign, w.minorLength, minorSize, nLo, nHi)) return LineRun{};
+  nLo = std::max(nLo, minorSteps(w, kLo));
+  nHi = std::min(nHi, minorSteps(w, kHi));
+  if (nLo > nHi) return LineRun{};
+  const int64_t first = std::max(kLo, firstStepWith(w, nLo));
+  const int64_t last = std::min(kHi, firstStepWith(w, nHi + 1) - 1);
+  if (first > last) return LineRun{};
+  return runFrom(w, width, first, minorSteps(w, first), last - first + 1);
+}
+
+void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour) {
+  int64_t at = run.start, e = run.error;
+  for (int64_t i = run.count; i > 0; --i) {
+    pixels[at] = colour;
+    at += run.majorStep;
+    e -= run.minorLength;
+    if (e <= 0) {
+      e += run.majorLength;
+      at += run.minorStep;
+    }
+  }
+}
+
+int64_t linePointCount(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  return walkOf(x0, y0, x1, y1).majorLength + 1;
+}
+
+void clipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour, Reporter report) {
+  if (!hasPixels(img)) {
+    // Every point is a refused store.
+    for (int64_t i = linePointCount(x0, y0, x1, y1); i > 0; --i) report();
+    return;
+  }
+  drawLineRun(img->pixels, clipLineRun(img->width, img->height, x0, y0, x1, y1), colour);
+}
+
+int32_t* linePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Reporter report) {
+  const int64_t points = linePointCount(x0, y0, x1, y1);
+  if (2 * points > INT32_MAX) {  // the leading count 2n + 2 must fit
+    report();
+    return nullptr;
+  }
+  int32_t* values = static_cast<int32_t*>(std::calloc(static_cast<size_t>(2 * points + 1), sizeof(int32_t)));
+  if (values == nullptr) {
+    report();
+    return nullptr;
+  }
+  values[0] = static_cast<int32_t>(2 * points);
+  int32_t* out = values + 1;
+  forEachLinePoint(x0, y0, x1, y1, [&out](int64_t x, int64_t y) {
+    *out++ = static_cast<int32_t>(x);
+    *out++ = static_cast<int32_t>(y);
+  });
+  return values;
+}
+
+// ---- Shapes and whole-image colour
+
+void circle(IMG* img, int32_t cx, int32_t cy, int32_t r, uint32_t colour, Reporter report) {
+  if (!hasPixels(img) || !inside(img, cx, cy) || r <= 0) {
+    report();
+    return;
+  }
+  for (int32_t k = 0; k < SINE_SIZE / 4; ++k) {
+    const int32_t dx = mulWrap(r, SINE_TABLE[(k + 256) & SINE_MASK]) >> 15;
+    const int32_t dy = mulWrap(r, SINE_TABLE[k & SINE_MASK]) >> 15;
+    const int32_t right = addWrap(addWrap(cx, dx), -1), left = addWrap(cx, -dx);
+    const int32_t below = addWrap(cy, dy), above = addWrap(cy, -dy);
+    put(img, right, below, colour);
+    put(img, left, below, colour);
+    put(img, right, above, colour);
+    put(img, left, above, colour);
+  }
+}
+
+void fillRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour, Reporter report) {
+  if (!hasPixels(img) || !rectInside(img, x, y, w, h)) {
+    report();
+    return;
+  }
+  for (int32_t j = y; j < y + h; ++j) std::fill_n(row(img, j) + x, w, colour);
+}
+
+void rect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour, Reporter report) {
+  if (!hasPixels(img) || !rectInside(img, x, y, w, h)) {
+    report();
+    return;
+  }
+  std::fill_n(row(img, y) + x, w, colour);
+  std::fill_n(row(img, y + h - 1) + x, w, colour);
+  for (int32_t j = y; j < y + h; ++j) {
+    row(img, j)[x] = colour;
+    row(img, j)[x + w - 1] = colour;
+  }
+}
+
+void invert(IMG* img, Reporter report) {
+  if (!hasPixels(img)) {
+    report();
+    return;
+  }
+  uint32_t* p = img->pixels;
+  for (size_t i = 0, n = pixelCount(img); i < n; ++i) p[i] = ~p[i] & 0xFFFFFFu;
+}
+
+void invertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, Reporter report) {
+  if (!hasPixels(img)) {
+    report();
+    return;
+  }
+  int64_t left = x, top = y, width = w, height = h;
+  if (left >= img->width || left + width < 0 || top >= img->height || top + height < 0) return;
+  if (left < 0) width += left, left = 0;
+  if (top < 0) height += top, top = 0;
+  width = std::min<int64_t>(width, img->width - left);
+  height = std::min<int64_t>(height, img->height - top);
+  for (int64_t j = top; j < top + height; ++j) {
+    uint32_t* p = row(img, j) + left;
+    for (int64_t i = 0; i < width; ++i) p[i] = ~p[i];
+  }
+}
+
+void fade(IMG* img, uint32_t colour, Reporter report) {
+  if (!hasPixels(img)) {
+    report();
+    return;
+  }
+  const uint32_t c = colour | 0xFF000000u;  // the top byte always ends at 0
+  uint32_t* p = img->pixels;
+  for (size_t i = 0, n = pixelCount(img); i < n; ++i) p[i] = subtractClamped(p[i], c);
+}
+
+}  // namespace praxi::imgk

@@ -1,0 +1,47 @@
+// IMGKernels: the drawing kernels shared by IMG and IMGFX.
+//
+// Both modules offer the same drawing operations and differ only in the error
+// reporter a refusal calls, so each kernel takes the reporter to call. The
+// kernels validate and clip once, then run over the word array directly.
+// Internal to the imaging modules; nothing else includes this header.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "imaging/IMG.h"
+
+namespace praxi::imgk {
+
+using Reporter = void (*)();
+
+// ---- Helpers
+size_t pixelCount(const IMG* img);  // width * height, 0 when either is not positive
+bool hasPixels(const IMG* img);     // img and its array exist (an empty image has a one-word array)
+bool inside(const IMG* img, int64_t x, int64_t y);  // (x, y) is a pixel of img
+
+// ---- Lines
+// The walk of one line restricted to the pixels of an image of w x h: count
+// points starting at pixel index `start`, each step moving `majorStep` words
+// and, when the error reaches 0 or below, `minorStep` words more.
+struct LineRun {
+  int64_t count;  // points to draw, 0 when the line misses the image
+  int64_t start;  // word index of the first point drawn
+  int64_t majorStep, minorStep;
+  int64_t error, majorLength, minorLength;  // Bresenham state at the first point drawn
+};
+LineRun clipLineRun(int32_t w, int32_t h, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour);  // the tight stepping loop
+int64_t linePointCount(int32_t x0, int32_t y0, int32_t x1, int32_t y1);     // n + 1, the points of the walk
+
+void clipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour, Reporter report);
+int32_t* linePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Reporter report);
+
+// ---- Shapes and whole-image colour
+void circle(IMG* img, int32_t cx, int32_t cy, int32_t r, uint32_t colour, Reporter report);
+void fillRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour, Reporter report);
+void rect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour, Reporter report);
+void invert(IMG* img, Reporter report);
+void invertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, Reporter report);
+void fade(IMG* img, uint32_t colour, Reporter report);
+
+}  // namespace praxi::imgk
