@@ -1,0 +1,172 @@
+// LFONT: vector text. Each character is one OBJ2DDraw of the glyph object,
+// placed at the pen; random colours come from the shared generator.
+// Depends on OBJ2D, LIST, VEC2D and RAND.
+#include "vector/LFONT.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/RAND.h"
+#include "vector/IDENT.h"
+#include "vector/OBJ2D.h"
+#include "vector/WRAP.h"
+
+namespace praxi {
+
+namespace {
+
+[[maybe_unused]] const IDENT LFONT_IDENT = {"LFONT", "20261220", "MOXA", "C++20", "CODE"};
+
+// Off at start and nothing turns it on: refusals stay silent.
+uint8_t LFONTDebug = 0;
+
+void LFONTError() {
+  if (LFONTDebug) std::printf("LFONT Error.\n");
+}
+
+bool refused(bool bad) {
+  if (bad) LFONTError();
+  return bad;
+}
+
+bool usable(const LFONT* font) { return font && font->pen && font->size && font->scale; }
+
+VEC2D* newVector(int32_t x, int32_t y) {
+  VEC2D* v = VEC2DNew();
+  if (v) {
+    v->x = x;
+    v->y = y;
+  }
+  return v;
+}
+
+// Every channel 128 ... 255: one rand() per glyph coloured.
+uint32_t randomLightColor() { return (static_cast<uint32_t>(rand()) & 0x7F7F7Fu) | 0x808080u; }
+
+// The glyph for `code`, or null when the code is out of range or its entry is.
+OBJ2D* glyph(const LFONT* font) { return static_cast<OBJ2D*>(LISTGet(font->glyphs, font->code)); }
+
+// Steps 3 to 5 of a character: place the glyph at the pen, draw, advance.
+void drawGlyph(LFONT* font, OBJ2D* g) {
+  VEC2DCopyTo(font->scale, g->scale);
+  g->angle = font->angle;
+  VEC2DCopyTo(font->pen, g->position);
+  if (font->target) OBJ2DDraw(g, font->target);
+  font->pen->x = wrap::add(font->pen->x, wrap::mul(font->size->x, font->scale->x));
+}
+
+void drawCode(LFONT* font, int32_t code) {
+  font->code = code;
+  LFONTDrawChar(font);
+}
+
+void drawNibble(LFONT* font, uint32_t n) { drawCode(font, static_cast<int32_t>(n < 10 ? n + 48 : n + 55)); }
+
+}  // namespace
+
+LFONT* LFONTNew() {
+  LFONT* font = static_cast<LFONT*>(std::calloc(1, sizeof(LFONT)));
+  if (refused(!font)) return nullptr;
+  font->pen = newVector(0, 0);
+  font->size = newVector(16, 16);
+  font->scale = newVector(1, 1);
+  if (refused(!usable(font))) {
+    LFONTFree(&font);
+    return nullptr;
+  }
+  return font;
+}
+
+// The glyphs go whole, segments and all: nothing else holds them, and the
+// creator keeps only the list storage to release.
+void LFONTFree(LFONT** font) {
+  if (refused(!font || !*font)) return;
+  LFONT* f = *font;
+  if (f->pen) VEC2DFree(&f->pen);
+  if (f->size) VEC2DFree(&f->size);
+  if (f->scale) VEC2DFree(&f->scale);
+  if (f->glyphs) {
+    for (int32_t i = 0; i < f->glyphs->count; ++i) {
+      OBJ2D* g = static_cast<OBJ2D*>(LISTGet(f->glyphs, i));
+      if (g) OBJ2DFreeDeep(&g);
+      LISTSet(f->glyphs, nullptr, i);
+    }
+  }
+  std::free(f);
+  *font = nullptr;
+}
+
+void LFONTDrawChar(LFONT* font) {
+  if (refused(!usable(font) || !font->glyphs)) return;
+  OBJ2D* g = glyph(font);
+  if (refused(!g)) return;
+  drawGlyph(font, g);
+}
+
+void LFONTDrawCharRandomColor(LFONT* font) {
+  if (refused(!usable(font) || !font->glyphs)) return;
+  OBJ2D* g = glyph(font);
+  if (refused(!g)) return;
+  OBJ2DSetColor(g, randomLightColor());
+  drawGlyph(font, g);
+}
+
+void LFONTDrawString(LFONT* font, const char* text) {
+  if (refused(!font || !text)) return;
+  for (const char* c = text; *c != '\0' && *c != '\n'; ++c) drawCode(font, static_cast<unsigned char>(*c));
+}
+
+void LFONTDrawText(LFONT* font, const char* text) {
+  if (refused(!usable(font) || !text || !font->glyphs || !font->target)) return;
+  const int32_t left = font->pen->x;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '\n') {
+      font->pen->y = wrap::add(font->pen->y, wrap::mul(font->size->y, font->scale->y));
+      font->pen->x = left;
+    } else {
+      drawCode(font, static_cast<unsigned char>(*c));
+    }
+  }
+}
+
+void LFONTDrawNumber(LFONT* font, uint32_t value) {
+  if (refused(!font)) return;
+  for (uint32_t d = 1000000000u; d > 0; d /= 10) {
+    drawCode(font, static_cast<int32_t>(value / d + 48));
+    value %= d;
+  }
+}
+
+void LFONTDrawHex8(LFONT* font, uint32_t value) {
+  if (refused(!font)) return;
+  drawNibble(font, (value >> 4) & 0xFu);
+  drawNibble(font, value & 0xFu);
+}
+
+void LFONTDrawHex16(LFONT* font, uint32_t value) {
+  LFONTDrawHex8(font, value >> 8);
+  LFONTDrawHex8(font, value);
+}
+
+void LFONTDrawHex32(LFONT* font, uint32_t value) {
+  LFONTDrawHex16(font, value >> 16);
+  LFONTDrawHex16(font, value);
+}
+
+void LFONTSetColor(LFONT* font, uint32_t color) {
+  if (refused(!font || !font->glyphs)) return;
+  for (int32_t i = font->glyphs->count - 1; i >= 0; --i) {
+    OBJ2D* g = static_cast<OBJ2D*>(LISTGet(font->glyphs, i));
+    if (g) OBJ2DSetColor(g, color);
+  }
+}
+
+void LFONTRandomColors(LFONT* font) {
+  if (refused(!font || !font->glyphs)) return;
+  for (int32_t i = font->glyphs->count - 1; i >= 0; --i) {
+    OBJ2D* g = static_cast<OBJ2D*>(LISTGet(font->glyphs, i));
+    if (g) OBJ2DSetColor(g, randomLightColor());
+  }
+}
+
+}  // namespace praxi

@@ -1,0 +1,500 @@
+// OBJ2D: vector shapes made of SEG2D segments with a placement, drawn through
+// SEG2D into an IMG; and the reader that turns an object text into a LIST of
+// shapes. Depends on VEC2D, SEG2D, LIST and the image module.
+#include "vector/OBJ2D.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "imaging/IMG.h"
+#include "vector/IDENT.h"
+#include "vector/WRAP.h"
+
+namespace praxi {
+
+namespace {
+
+[[maybe_unused]] const IDENT OBJ2D_IDENT = {"OBJ2D", "20261220", "MOXA", "C++20", "CODE"};
+
+// Off at start and nothing turns it on: refusals stay silent.
+uint8_t OBJ2DDebug = 0;
+
+void OBJ2DError() {
+  if (OBJ2DDebug) std::printf("OBJ2D error\n");
+}
+
+bool refused(bool bad) {
+  if (bad) OBJ2DError();
+  return bad;
+}
+
+bool placed(const OBJ2D* obj) { return obj && obj->position && obj->size && obj->scale; }
+bool drawable(const OBJ2D* obj) { return placed(obj) && obj->segments; }
+
+VEC2D* point(const OBJ2D* obj, int32_t i) { return static_cast<VEC2D*>(LISTGet(obj->points, i)); }
+SEG2D* segment(const OBJ2D* obj, int32_t i) { return static_cast<SEG2D*>(LISTGet(obj->segments, i)); }
+bool validPoint(const OBJ2D* obj, int32_t i) { return obj->points && i >= 0 && i < obj->points->count; }
+
+VEC2D* newVector(int32_t x, int32_t y) {
+  VEC2D* v = VEC2DNew();
+  if (v) {
+    v->x = x;
+    v->y = y;
+  }
+  return v;
+}
+
+// Squared distance of two points, in wrapping 32-bit arithmetic.
+int32_t distance2(const VEC2D* a, const VEC2D* b) {
+  VEC2D d = *a;
+  VEC2DSub(&d, b);
+  return VEC2DLength2(&d);
+}
+
+// Scale, then rotation about the design origin, then position.
+void place(const OBJ2D* obj, VEC2D* v) {
+  VEC2DMul(v, obj->scale);
+  VEC2DRotate(v, obj->angle);
+  VEC2DAdd(obj->position, v);
+}
+
+}  // namespace
+
+// ---- Operation family ----
+
+OBJ2D* OBJ2DNew() {
+  OBJ2D* obj = static_cast<OBJ2D*>(std::calloc(1, sizeof(OBJ2D)));
+  if (refused(!obj)) return nullptr;
+  obj->position = newVector(0, 0);
+  obj->size = newVector(16, 16);
+  obj->scale = newVector(1, 1);
+  obj->farthest = -1;
+  obj->points = LISTNew();
+  obj->segments = LISTNew();
+  if (refused(!placed(obj) || !obj->points || !obj->segments)) {
+    OBJ2DFree(&obj);
+    return nullptr;
+  }
+  return obj;
+}
+
+void OBJ2DFree(OBJ2D** obj) {
+  if (refused(!obj || !*obj)) return;
+  OBJ2D* o = *obj;
+  if (o->position) VEC2DFree(&o->position);
+  if (o->size) VEC2DFree(&o->size);
+  if (o->scale) VEC2DFree(&o->scale);
+  if (o->points) LISTFree(&o->points);
+  if (o->segments) LISTFree(&o->segments);
+  std::free(o);
+  *obj = nullptr;
+}
+
+char* OBJ2DToASCII(const OBJ2D*) { return nullptr; }
+OBJ2D* OBJ2DFromASCII(const char*) { return nullptr; }
+
+bool OBJ2DEqual(const OBJ2D* a, const OBJ2D* b) {
+  if (a == b) return a != nullptr;
+  if (refused(!placed(a) || !placed(b) || !a->points || !b->points)) return false;
+  if (a->angle != b->angle || a->points->count != b->points->count) return false;
+  if (!VEC2DEqual(a->position, b->position) || !VEC2DEqual(a->scale, b->scale)) return false;
+  for (int32_t i = 0; i < a->points->count; ++i) {
+    const VEC2D* p = point(a, i);
+    const VEC2D* q = point(b, i);
+    if (p != q && (!p || !q || !VEC2DEqual(p, q))) return false;
+  }
+  return true;
+}
+
+void OBJ2DCopyTo(const OBJ2D* src, OBJ2D* dst) {
+  if (refused(!placed(src) || !placed(dst) || !src->points || !dst->points ||
+              src->points->count != dst->points->count)) {
+    return;
+  }
+  for (int32_t i = src->points->count - 1; i >= 0; --i) {
+    VEC2D* from = point(src, i);
+    VEC2D* to = point(dst, i);
+    if (from && to) VEC2DCopyTo(from, to);
+  }
+  VEC2DCopyTo(src->position, dst->position);
+  VEC2DCopyTo(src->size, dst->size);
+  VEC2DCopyTo(src->scale, dst->scale);
+  dst->angle = src->angle;
+  dst->color = src->color;
+  dst->farthest = src->farthest;
+  dst->name = src->name;
+  dst->version = src->version;
+  dst->author = src->author;
+  dst->type = src->type;
+}
+
+OBJ2D* OBJ2DCopy(const OBJ2D* src) {
+  if (refused(!src || !src->segments)) return nullptr;
+  OBJ2D* copy = OBJ2DNew();
+  if (!copy) return nullptr;
+  for (int32_t i = 0; i < src->segments->count; ++i) {
+    SEG2D* seg = SEG2DNew();
+    if (!seg) {
+      OBJ2DFreeDeep(&copy);
+      return nullptr;
+    }
+    OBJ2DAddSegment(copy, seg);
+  }
+  OBJ2DCopyTo(src, copy);
+  return copy;
+}
+
+void OBJ2DFreeDeep(OBJ2D** obj) {
+  if (refused(!obj || !*obj)) return;
+  OBJ2D* o = *obj;
+  if (o->segments) {
+    for (int32_t i = o->segments->count - 1; i >= 0; --i) {
+      SEG2D* seg = segment(o, i);
+      if (seg) SEG2DFree(&seg);
+    }
+  }
+  std::free(o->name);
+  std::free(o->version);
+  std::free(o->author);
+  std::free(o->type);
+  OBJ2DFree(obj);
+}
+
+// ---- Building ----
+
+void OBJ2DAddSegment(OBJ2D* obj, SEG2D* seg) {
+  if (refused(!obj || !obj->points || !obj->segments || !seg || !seg->p0 || !seg->p1)) return;
+  LISTPush(obj->segments, seg);
+  LISTPush(obj->points, seg->p0);
+  LISTPush(obj->points, seg->p1);
+  // Only the new p1 is compared: the first segment always sets index 1.
+  const int32_t last = obj->points->count - 1;
+  if (OBJ2DIsFarther(obj, last)) obj->farthest = last;
+}
+
+void OBJ2DSetColor(OBJ2D* obj, uint32_t color) {
+  if (refused(!obj || !obj->points)) return;
+  obj->color = color;
+  for (int32_t i = obj->points->count - 1; i >= 0; --i) {
+    VEC2D* p = point(obj, i);
+    if (p) p->color = color;
+  }
+}
+
+// ---- Drawing ----
+
+// Crossing segments: the lower-indexed one is drawn last and wins.
+void OBJ2DDraw(const OBJ2D* obj, IMG* img) {
+  if (refused(!drawable(obj) || !img)) return;
+  for (int32_t i = obj->segments->count - 1; i >= 0; --i) {
+    const SEG2D* seg = segment(obj, i);
+    if (!seg || !seg->p0 || !seg->p1) continue;
+    VEC2D a = *seg->p0, b = *seg->p1;
+    SEG2D scratch{&a, &b};
+    SEG2DMul(&scratch, obj->scale);
+    SEG2DRotate(&scratch, obj->angle);
+    SEG2DTranslate(&scratch, obj->position);
+    SEG2DDraw(&scratch, img);
+  }
+}
+
+void OBJ2DDrawRaw(const OBJ2D* obj, IMG* img) {
+  if (refused(!obj || !obj->segments || !img)) return;
+  for (int32_t i = obj->segments->count - 1; i >= 0; --i) {
+    const SEG2D* seg = segment(obj, i);
+    if (seg && seg->p0 && seg->p1) SEG2DDraw(seg, img);
+  }
+}
+
+void OBJ2DDrawPoints(const OBJ2D* obj, IMG* img) {
+  if (refused(!placed(obj) || !obj->points || !img)) return;
+  for (int32_t i = obj->points->count - 1; i >= 0; --i) {
+    const VEC2D* p = point(obj, i);
+    if (!p) continue;
+    VEC2D scratch = *p;
+    place(obj, &scratch);
+    VEC2DDraw(&scratch, img);
+  }
+}
+
+void OBJ2DDrawRawPoints(const OBJ2D* obj, IMG* img) {
+  if (refused(!obj || !obj->points || !img)) return;
+  for (int32_t i = obj->points->count - 1; i >= 0; --i) {
+    const VEC2D* p = point(obj, i);
+    if (p) VEC2DDraw(p, img);
+  }
+}
+
+// ---- Placement applied to the geometry ----
+
+void OBJ2DTransformPoints(OBJ2D* obj) {
+  if (refused(!placed(obj) || !obj->points)) return;
+  for (int32_t i = obj->points->count - 1; i >= 0; --i) {
+    VEC2D* p = point(obj, i);
+    if (p) place(obj, p);
+  }
+}
+
+void OBJ2DApplyPosition(OBJ2D* obj) {
+  if (refused(!drawable(obj))) return;
+  for (int32_t i = obj->segments->count - 1; i >= 0; --i) {
+    SEG2D* seg = segment(obj, i);
+    if (seg && seg->p0 && seg->p1) SEG2DTranslate(seg, obj->position);
+  }
+}
+
+// ---- Farthest point, proximity, collision ----
+
+// Walking down with a strict comparison: among equals the highest index wins.
+void OBJ2DFindFarthest(OBJ2D* obj) {
+  if (refused(!obj || !obj->points)) return;
+  int32_t best = 0;
+  for (int32_t i = obj->points->count - 1; i >= 0; --i) {
+    const VEC2D* p = point(obj, i);
+    if (!p) continue;
+    const int32_t length2 = VEC2DLength2(p);
+    if (length2 > best) {
+      best = length2;
+      obj->farthest = i;
+    }
+  }
+}
+
+bool OBJ2DIsFarther(const OBJ2D* obj, int32_t index) {
+  if (refused(!obj || !validPoint(obj, index) || !point(obj, index))) return false;
+  if (!validPoint(obj, obj->farthest) || !point(obj, obj->farthest)) return true;
+  return VEC2DLength2(point(obj, index)) > VEC2DLength2(point(obj, obj->farthest));
+}
+
+// Generous on purpose: the radii's product stands in for twice their product.
+bool OBJ2DNear(const OBJ2D* a, const OBJ2D* b) {
+  if (refused(!placed(a) || !placed(b) || !validPoint(a, a->farthest) || !validPoint(b, b->farthest))) {
+    return false;
+  }
+  const VEC2D* fa = point(a, a->farthest);
+  const VEC2D* fb = point(b, b->farthest);
+  if (refused(!fa || !fb)) return false;
+  const int32_t ra2 = distance2(fa, a->position);
+  const int32_t rb2 = distance2(fb, b->position);
+  const int32_t d2 = distance2(a->position, b->position);
+  return d2 <= wrap::add(wrap::add(ra2, rb2), wrap::mul(ra2, rb2));
+}
+
+bool OBJ2DCollide(const OBJ2D* a, const OBJ2D* b) {
+  if (refused(!a || !b || !a->points || !b->points || a->points->count == 0 || b->points->count == 0)) {
+    return false;
+  }
+  if (!OBJ2DNear(a, b) || !a->segments || !b->segments) return false;
+  for (int32_t i = 0; i < a->segments->count; ++i) {
+    const SEG2D* s = segment(a, i);
+    if (!s) continue;
+    for (int32_t j = 0; j < b->segments->count; ++j) {
+      const SEG2D* t = segment(b, j);
+      if (t && SEG2DBoxOverlap(s, t)) return true;
+    }
+  }
+  return false;
+}
+
+// ---- Object text ----
+//
+// One forgiving pass over the text. Bytes are classed as signed chars, so
+// everything above 127 is blank. A token is one punctuation byte or a run of
+// up to 255 non-separator bytes; a token touching the end of the text is not
+// acted on. The sign of a "-" waits for the next number, even across readings.
+
+namespace {
+
+int32_t readerSign = 1;
+
+constexpr int32_t TOKEN_MAX = 255;
+
+bool isBlank(char c) {
+  const int v = static_cast<signed char>(c);
+  return (v >= 1 && v <= 32) || v == 127 || v < 0;
+}
+bool isSeparator(char c) { return isBlank(c) || c == ',' || c == ';'; }
+bool isPunctuation(char c) {
+  const int v = static_cast<signed char>(c);
+  const bool printable = (v >= 33 && v <= 47) || (v >= 58 && v <= 64) || (v >= 91 && v <= 96) ||
+                         (v >= 123 && v <= 126);
+  return printable && c != ',' && c != ';';
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+int32_t hexDigit(char c) {
+  if (isDigit(c)) return c - '0';
+  if (lower(c) >= 'a' && lower(c) <= 'f') return lower(c) - 'a' + 10;
+  return -1;
+}
+
+// Hexadecimal digits up to the first other byte; only the last eight count.
+uint32_t readHex(const char* s, int32_t length) {
+  uint32_t value = 0;
+  for (int32_t i = 0; i < length && hexDigit(s[i]) >= 0; ++i) value = value * 16u + static_cast<uint32_t>(hexDigit(s[i]));
+  return value;
+}
+
+uint32_t readDecimal(const char* s, int32_t length) {
+  uint32_t value = 0;
+  for (int32_t i = 0; i < length && isDigit(s[i]); ++i) value = value * 10u + static_cast<uint32_t>(s[i] - '0');
+  return value;
+}
+
+// Dropped at the end of a reading, like the library header texts.
+struct Reader {
+  const char* at;
+  LIST* result;
+  OBJ2D* object = nullptr;
+  SEG2D* segment = nullptr;
+  int32_t coordinate = 0;
+  uint32_t color = 0;
+  bool colorFlag = false;
+  char* header[4] = {};  // library name, version, author, type
+};
+
+// Length of the token at s: one punctuation byte, or a run of at most
+// `limit` bytes that are neither separators nor the end.
+int32_t tokenLength(const char* s, int32_t limit) {
+  if (isPunctuation(*s)) return 1;
+  int32_t n = 0;
+  while (n < limit && s[n] != '\0' && !isSeparator(s[n])) ++n;
+  return n;
+}
+
+bool keyword(const char* token, int32_t length, const char* word) {
+  if (static_cast<size_t>(length) != std::strlen(word)) return false;
+  for (int32_t i = 0; i < length; ++i) {
+    if (lower(token[i]) != word[i]) return false;
+  }
+  return true;
+}
+
+// The rest of the line from r.at, newline excluded; null when empty.
+char* takeLine(Reader& r) {
+  const char* end = r.at;
+  while (*end != '\0' && *end != '\n') ++end;
+  const size_t length = static_cast<size_t>(end - r.at);
+  char* line = nullptr;
+  if (length > 0) {
+    line = static_cast<char*>(std::calloc(length + 1, 1));
+    if (line) std::memcpy(line, r.at, length);
+  }
+  r.at = end;
+  return line;
+}
+
+void replaceText(char** slot, char* text) {
+  std::free(*slot);
+  *slot = text;
+}
+
+// The field a text keyword sets: inside an object the object's, else the library's.
+char** textSlot(Reader& r, int32_t which) {
+  if (!r.object) return &r.header[which];
+  char** fields[4] = {&r.object->name, &r.object->version, &r.object->author, &r.object->type};
+  return fields[which];
+}
+
+void takeColor(Reader& r, uint32_t value) {
+  if (!r.colorFlag) return;
+  r.color = value;
+  r.colorFlag = false;
+}
+
+void takeNumber(Reader& r, uint32_t magnitude) {
+  const int32_t value = wrap::mul(static_cast<int32_t>(magnitude), readerSign);
+  readerSign = 1;
+  if (!r.segment) return;
+  SEG2D* s = r.segment;
+  switch (r.coordinate) {
+    case 0: s->p0->x = value; break;
+    case 1: s->p0->y = value; s->p0->color = r.color; break;
+    case 2: s->p1->x = value; break;
+    default:
+      s->p1->y = value;
+      s->p1->color = r.color;
+      // Finished while no object is open: nowhere to put it.
+      if (r.object) OBJ2DAddSegment(r.object, s);
+      else SEG2DFree(&s);
+      r.segment = nullptr;
+      break;
+  }
+  r.coordinate = (r.coordinate + 1) & 3;
+}
+
+void act(Reader& r, const char* token, int32_t length) {
+  const char first = token[0];
+  if (first == '#') {
+    while (*r.at != '\0' && *r.at != '\n') ++r.at;
+  } else if (first == '{') {
+    if (!r.object) r.object = OBJ2DNew();
+  } else if (first == '}') {
+    LISTPush(r.result, r.object);
+    r.object = nullptr;
+  } else if (first == '"' || first == '=') {
+  } else if (first == '-') {
+    readerSign = -1;
+  } else if (first == '$') {
+    // The digits follow the "$" directly, without a separator skip.
+    const int32_t digits = tokenLength(r.at, TOKEN_MAX - 1);
+    const uint32_t value = readHex(r.at, digits);
+    r.at += digits;
+    takeColor(r, value);
+  } else if (keyword(token, length, "name")) {
+    while (isBlank(*r.at)) ++r.at;
+    replaceText(textSlot(r, 0), takeLine(r));
+  } else if (keyword(token, length, "version") || keyword(token, length, "author") ||
+             keyword(token, length, "type")) {
+    const int32_t which = lower(first) == 'v' ? 1 : lower(first) == 'a' ? 2 : 3;
+    while (isSeparator(*r.at)) ++r.at;
+    replaceText(textSlot(r, which), takeLine(r));
+  } else if (isDigit(first)) {
+    takeNumber(r, readDecimal(token, length));
+  } else if (lower(first) == 'x' || lower(first) == 'h') {
+    takeColor(r, readHex(token + 1, length - 1));
+  } else if (lower(first) == 'c') {
+    r.colorFlag = true;
+  } else if (lower(first) == 's') {
+    if (!r.segment) r.segment = SEG2DNew();
+  }
+}
+
+void finish(Reader& r) {
+  if (r.object) OBJ2DFreeDeep(&r.object);  // never closed: not in the result
+  if (r.segment) SEG2DFree(&r.segment);
+  for (char*& text : r.header) replaceText(&text, nullptr);
+}
+
+}  // namespace
+
+LIST* OBJ2DListFromASCII(const char* text) {
+  if (refused(!text)) return nullptr;
+  Reader r{text, LISTNew()};
+  if (!r.result) return nullptr;
+  for (;;) {
+    while (isSeparator(*r.at)) ++r.at;
+    if (*r.at == '\0') break;
+    const char* token = r.at;
+    const int32_t length = tokenLength(token, TOKEN_MAX);
+    r.at += length;
+    if (*r.at == '\0') break;
+    act(r, token, length);
+    if (*r.at == '\0') break;
+  }
+  finish(r);
+  return r.result;
+}
+
+void OBJ2DListFree(LIST** list) {
+  if (refused(!list || !*list)) return;
+  for (int32_t i = (*list)->count - 1; i >= 0; --i) {
+    OBJ2D* obj = static_cast<OBJ2D*>(LISTGet(*list, i));
+    if (obj) OBJ2DFreeDeep(&obj);
+  }
+  LISTFree(list);
+}
+
+}  // namespace praxi
