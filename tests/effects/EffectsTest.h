@@ -1,0 +1,47 @@
+// Helpers for the effect module tests: images held through Owned, and a look
+// at the numbers the shared generator is about to hand out.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Owned.h"
+#include "RandDraws.h"
+#include "imaging/IMG.h"
+#include "platform/RAND.h"
+
+namespace praxi::test {
+
+using Image = Owned<IMG, IMGFree>;
+
+// A black w x h image.
+inline Image makeImage(int32_t w, int32_t h) {
+  Image img(IMGNew());
+  IMGSetSize(img.get(), w, h);
+  return img;
+}
+
+// The next n numbers of the generator; the generator is left where it was.
+inline std::vector<int32_t> peek(int n) {
+  const uint32_t state = randState();
+  std::vector<int32_t> values;
+  for (int i = 0; i < n; ++i) values.push_back(rand());
+  srand(state);
+  return values;
+}
+
+// How many numbers f draws from the generator.
+template <class F>
+int32_t drawsOf(F&& f) {
+  const uint32_t before = randState();
+  f();
+  return drawsBetween(before, randState());
+}
+
+// The pixels of img that are not black.
+inline int32_t litPixels(const IMG* img) {
+  int32_t n = 0;
+  for (int32_t i = 0; i < img->width * img->height; ++i) n += img->pixels[i] != 0;
+  return n;
+}
+
+}  // namespace praxi::test
