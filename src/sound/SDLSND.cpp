@@ -1,0 +1,183 @@
+// SDLSND: audio output through SDL 1.2's callback device.
+//
+// Depends on SDL 1.2 audio, LIST (the queue) and SAMPLE. Two threads meet
+// here: the main thread queues samples, SDL's audio thread drains them in
+// SDLSNDCallback while SDL holds its audio lock. The callback allocates
+// nothing and waits for nothing.
+#include "sound/SDLSND.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "vector/IDENT.h"
+
+namespace praxi {
+
+namespace {
+
+[[maybe_unused]] constexpr IDENT SDLSND_ID = {"SDLSND", "20261220", "MOXA", "C++", "CODE"};
+
+constexpr bool SDLSND_TRACE = false;  // diagnostic trace lines, off in the delivered program
+constexpr int32_t RATE = 44100;
+constexpr int32_t WIDTH = 16;
+constexpr Uint16 DEVICE_BUFFER = 4096;
+
+void trace(const char* line) {
+  if constexpr (SDLSND_TRACE) std::fputs(line, stdout);
+}
+
+// Entry and exit lines "NAME_" and "_NAME" around one operation.
+struct Trace {
+  const char* name;
+  explicit Trace(const char* n) : name(n) {
+    if constexpr (SDLSND_TRACE) std::printf("%s_\n", name);
+  }
+  ~Trace() {
+    if constexpr (SDLSND_TRACE) std::printf("_%s\n", name);
+  }
+};
+
+}  // namespace
+
+// ---- Operation family
+
+SDLSND* SDLSNDNew() {
+  Trace t("SDLSNDNew");
+  if (SDL_Init(0xFFFF) != 0) {
+    trace("ERR Init SDL\n");
+    return nullptr;
+  }
+  SDLSND* snd = static_cast<SDLSND*>(std::calloc(1, sizeof(SDLSND)));
+  if (snd == nullptr) {
+    trace("ERR calloc SDLSND\n");
+    return nullptr;
+  }
+  SDL_AudioSpec request;
+  std::memset(&request, 0, sizeof(request));
+  request.freq = RATE;
+  request.format = AUDIO_S16LSB;
+  request.channels = 1;
+  request.samples = DEVICE_BUFFER;
+  request.callback = SDLSNDCallback;
+  request.userdata = snd;
+  // No obtained spec: SDL converts to whatever the hardware takes.
+  if (SDL_OpenAudio(&request, nullptr) < 0) {
+    trace("ERR open audio\n");
+    std::free(snd);
+    return nullptr;
+  }
+  // The device starts paused, so the callback sees none of this half-built.
+  snd->rate = RATE;
+  snd->width = WIDTH;
+  snd->sign = 's';
+  snd->order = 'l';
+  snd->muted = 0;
+  snd->position = 0;
+  snd->queue = LISTNew();
+  SDL_PauseAudio(0);
+  return snd;
+}
+
+void SDLSNDFree(SDLSND** snd) {
+  Trace t("SDLSNDFree");
+  if (snd == nullptr || *snd == nullptr) {
+    trace("ERR void parameter\n");
+    return;
+  }
+  // Stop first; SDL_CloseAudio waits for the audio thread, so no lock here.
+  SDL_PauseAudio(1);
+  SDL_CloseAudio();
+  LISTFree(&(*snd)->queue);
+  std::free(*snd);
+  *snd = nullptr;
+}
+
+const char* SDLSNDToASCII(const SDLSND* snd) {
+  Trace t("SDLSNDToASCII");
+  if (snd == nullptr) {
+    trace("ERR void parameter\n");
+    return nullptr;
+  }
+  return "";
+}
+
+SDLSND* SDLSNDFromASCII(const char* text) {
+  Trace t("SDLSNDFromASCII");
+  if (text == nullptr) trace("ERR void parameter.\n");
+  return nullptr;
+}
+
+bool SDLSNDEqual(const SDLSND* a, const SDLSND* b) {
+  Trace t("SDLSNDEqual");
+  return a != nullptr && b != nullptr;
+}
+
+SDLSND* SDLSNDCopy(const SDLSND* snd) {
+  Trace t("SDLSNDCopy");
+  if (snd == nullptr) trace("ERR void parameter\n");
+  return nullptr;
+}
+
+// ---- Playback
+
+void SDLSNDPlay(SDLSND* snd) {
+  Trace t("SDLSNDPlay");
+  if (snd == nullptr) trace("ERR void parameter\n");
+}
+
+void SDLSNDPlaySAMPLE(SDLSND* snd, SAMPLE* s) {
+  Trace t("SDLSNDPlaySAMPLE");
+  if (snd == nullptr || s == nullptr) {
+    trace("ERR void parameter\n");
+    return;
+  }
+  // The push may move the list's slots while the callback reads them.
+  SDL_LockAudio();
+  if (snd->queue == nullptr) {
+    trace("ERR void snd->queue\n");
+    snd->queue = LISTNew();
+  }
+  LISTPush(snd->queue, s);
+  SDL_UnlockAudio();
+}
+
+void SDLSNDCallback(void* user, uint8_t* buffer, int length) {
+  Trace t("SDLSNDCallback");
+  SDLSND* snd = static_cast<SDLSND*>(user);
+  if (snd == nullptr || buffer == nullptr) {
+    trace("ERR void parameter\n");
+    return;
+  }
+  if (length <= 0) {
+    trace("ERR wrong length\n");
+    return;
+  }
+  LIST* queue = snd->queue;
+  if (queue == nullptr || queue->count == 0) {
+    trace("ERR underflow\n");  // the buffer keeps SDL's silence
+    return;
+  }
+  const SAMPLE* cur = static_cast<const SAMPLE*>(LISTGet(queue, 0));
+  if (snd->muted != 0 || cur == nullptr) {
+    std::memset(buffer, 0, static_cast<size_t>(length));
+    return;
+  }
+  // One 16-bit device value per step; an odd last byte stays as SDL gave it.
+  for (int n = length / 2; n > 0; --n) {
+    const uint32_t v = static_cast<uint32_t>(SAMPLEGet(cur, snd->position));
+    *buffer++ = static_cast<uint8_t>(v & 0xFFu);  // wrapped, not clipped
+    *buffer++ = static_cast<uint8_t>((v >> 8) & 0xFFu);
+    ++snd->position;
+    if (cur == nullptr || snd->position >= cur->size) {
+      LISTRemove(queue, 0);
+      snd->position = 0;
+      cur = static_cast<const SAMPLE*>(LISTGet(queue, 0));
+      if (queue->count == 0) break;  // the rest keeps SDL's silence
+    }
+  }
+}
+
+}  // namespace praxi

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "Owned.h"
+#include "sound/SDLSND.h"
+
+namespace praxi {
+namespace {
+
+using Sample = Owned<SAMPLE, SAMPLEFree>;
+
+constexpr uint8_t SILENCE = 0xAA;  // stands for what SDL put in the buffer
+
+Sample ramp(int32_t n, int32_t first) {
+  Sample s(SAMPLENew());
+  SAMPLESetSize(s.get(), n);
+  for (int32_t i = 0; i < n; ++i) SAMPLESet(s.get(), i, first + i);
+  return s;
+}
+
+// A record as SDLSNDNew leaves it, without a device: the callback is driven
+// by hand, as SDL's audio thread would.
+struct CallbackTest : ::testing::Test {
+  SDLSND snd{44100, 16, 0, LISTNew(), 's', 'l', 0};
+  ~CallbackTest() override { LISTFree(&snd.queue); }
+
+  std::vector<uint8_t> play(int length) {
+    std::vector<uint8_t> buffer(static_cast<size_t>(length), SILENCE);
+    SDLSNDCallback(&snd, buffer.data(), length);
+    return buffer;
+  }
+};
+
+// Little-endian 16-bit device bytes of the given values.
+std::vector<uint8_t> bytesOf(const std::vector<int32_t>& values) {
+  std::vector<uint8_t> out;
+  for (int32_t v : values) {
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+  }
+  return out;
+}
+
+TEST_F(CallbackTest, EntriesPlayBackToBackThenSilence) {
+  Sample ten = ramp(10, 1), five = ramp(5, 101);
+  SDLSNDPlaySAMPLE(&snd, ten.get());
+  SDLSNDPlaySAMPLE(&snd, five.get());
+  std::vector<uint8_t> expected = bytesOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 105});
+  expected.push_back(SILENCE);
+  expected.push_back(SILENCE);
+  EXPECT_EQ(play(32), expected);
+  EXPECT_EQ(snd.queue->count, 0);
+  EXPECT_EQ(snd.position, 0);
+}
+
+TEST_F(CallbackTest, ValuesWrapToSixteenBits) {
+  Sample s(SAMPLENew());
+  for (int32_t v : {40000, -1, 70000, -32768, 32767, INT32_MIN}) SAMPLEInsertValue(s.get(), v, s->size);
+  SDLSNDPlaySAMPLE(&snd, s.get());
+  const std::vector<uint8_t> expected = {0x40, 0x9C, 0xFF, 0xFF, 0x70, 0x11, 0x00, 0x80, 0xFF, 0x7F, 0x00, 0x00};
+  EXPECT_EQ(play(12), expected);
+}
+
+TEST_F(CallbackTest, OddLengthLeavesTheLastByteAndKeepsThePosition) {
+  Sample s = ramp(10, 1);
+  SDLSNDPlaySAMPLE(&snd, s.get());
+  std::vector<uint8_t> expected = bytesOf({1, 2, 3});
+  expected.push_back(SILENCE);
+  EXPECT_EQ(play(7), expected);
+  EXPECT_EQ(snd.position, 3);
+  EXPECT_EQ(play(4), bytesOf({4, 5}));  // the next buffer carries on
+  EXPECT_EQ(snd.queue->count, 1);
+}
+
+TEST_F(CallbackTest, NothingToPlayLeavesTheBuffer) {
+  EXPECT_EQ(play(16), std::vector<uint8_t>(16, SILENCE));
+  LISTFree(&snd.queue);
+  EXPECT_EQ(play(16), std::vector<uint8_t>(16, SILENCE));
+
+  Sample s = ramp(4, 1);
+  SDLSNDPlaySAMPLE(&snd, s.get());  // makes the missing queue
+  ASSERT_NE(snd.queue, nullptr);
+  EXPECT_EQ(play(0), std::vector<uint8_t>());
+  std::vector<uint8_t> buffer(4, SILENCE);
+  SDLSNDCallback(nullptr, buffer.data(), 4);
+  SDLSNDCallback(&snd, nullptr, 4);
+  SDLSNDCallback(&snd, buffer.data(), -2);
+  EXPECT_EQ(buffer, std::vector<uint8_t>(4, SILENCE));
+  EXPECT_EQ(snd.queue->count, 1);
+  EXPECT_EQ(snd.position, 0);
+}
+
+TEST_F(CallbackTest, MutedWritesZerosAndKeepsTheQueue) {
+  Sample s = ramp(4, 1);
+  SDLSNDPlaySAMPLE(&snd, s.get());
+  snd.muted = 1;
+  EXPECT_EQ(play(7), std::vector<uint8_t>(7, 0));
+  EXPECT_EQ(snd.queue->count, 1);
+  snd.muted = 0;
+  EXPECT_EQ(play(2), bytesOf({1}));
+}
+
+TEST_F(CallbackTest, SameSampleQueuedThreeTimesPlaysThreeTimes) {
+  Sample s = ramp(4, 1);
+  for (int i = 0; i < 3; ++i) SDLSNDPlaySAMPLE(&snd, s.get());
+  EXPECT_EQ(play(24), bytesOf({1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
+  EXPECT_EQ(snd.queue->count, 0);
+}
+
+TEST_F(CallbackTest, AfterRunningDryTheNextSampleStartsAtItsFirstValue) {
+  Sample first = ramp(3, 1), second = ramp(5, 50);
+  SDLSNDPlaySAMPLE(&snd, first.get());
+  std::vector<uint8_t> expected = bytesOf({1, 2, 3});
+  expected.resize(16, SILENCE);
+  EXPECT_EQ(play(16), expected);
+  SDLSNDPlaySAMPLE(&snd, second.get());
+  EXPECT_EQ(play(6), bytesOf({50, 51, 52}));
+}
+
+TEST_F(CallbackTest, SampleShrunkWhileQueuedIsDroppedSafely) {
+  Sample s = ramp(8, 1);
+  SDLSNDPlaySAMPLE(&snd, s.get());
+  EXPECT_EQ(play(10), bytesOf({1, 2, 3, 4, 5}));
+  SAMPLESetSize(s.get(), 2);  // its position now lies past its end
+  std::vector<uint8_t> expected = bytesOf({0});
+  expected.resize(8, SILENCE);
+  EXPECT_EQ(play(8), expected);
+  EXPECT_EQ(snd.queue->count, 0);
+}
+
+TEST(SDLSND, FamilyAndNullArguments) {
+  SDLSND a{}, b{};
+  EXPECT_STREQ(SDLSNDToASCII(&a), "");
+  EXPECT_EQ(SDLSNDToASCII(nullptr), nullptr);
+  EXPECT_EQ(SDLSNDFromASCII("x"), nullptr);
+  EXPECT_EQ(SDLSNDCopy(&a), nullptr);
+  EXPECT_TRUE(SDLSNDEqual(&a, &b));
+  EXPECT_FALSE(SDLSNDEqual(&a, nullptr));
+  SDLSNDPlay(&a);
+  SDLSNDPlaySAMPLE(nullptr, nullptr);
+  SDLSNDPlaySAMPLE(&a, nullptr);
+  EXPECT_EQ(a.queue, nullptr);
+  SDLSNDFree(nullptr);
+  SDLSND* none = nullptr;
+  SDLSNDFree(&none);
+}
+
+TEST(SDLSND, OpensTheDeviceAsRequested) {
+  Owned<SDLSND, SDLSNDFree> snd(SDLSNDNew());
+  ASSERT_NE(snd, nullptr) << SDL_GetError();
+  EXPECT_EQ(snd->rate, 44100);
+  EXPECT_EQ(snd->width, 16);
+  EXPECT_EQ(snd->sign, 's');
+  EXPECT_EQ(snd->order, 'l');
+  EXPECT_EQ(snd->muted, 0);
+  EXPECT_EQ(snd->position, 0);
+  ASSERT_NE(snd->queue, nullptr);
+  EXPECT_EQ(snd->queue->count, 0);
+  EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PLAYING);
+  SDLSND* raw = snd.release();
+  SDLSNDFree(&raw);
+  EXPECT_EQ(raw, nullptr);
+  EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_STOPPED);
+  SDL_Quit();
+}
+
+TEST(SDLSND, NoDeviceMeansNoRecord) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SDLSND* snd = SDLSNDNew();
+  EXPECT_EQ(snd, nullptr);
+  SDLSNDFree(&snd);
+  SDL_Quit();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+}  // namespace praxi
