@@ -1,0 +1,423 @@
+// IMGFX: full-image filters, blended spans and IMGFX-reporting copies of the
+// IMG drawing operations.
+//
+// Depends on IMG (pixel access, record) and the shared drawing kernels of
+// IMGKernels. Each filter is written once as a per-pixel formula over a tap
+// reader; the plain path feeds it IMGGetPixel taps and stores through
+// IMGSetPixel in the defined visiting order. The per-frame filters (glow,
+// glare) also have a row kernel: it handles the border pixels with the same
+// formula and the interior with word-wide channel arithmetic, and gives the
+// same words as the plain path.
+#include "imaging/IMGFX.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "imaging/IMGKernels.h"
+
+namespace praxi {
+
+uint8_t IMGFXDebug = 0;
+
+namespace {
+
+// ---- Constants and identification
+
+struct Identification {
+  const char* name;
+  int32_t version;
+  const char* author;
+  const char* language;
+  const char* kind;
+};
+[[maybe_unused]] constexpr Identification IDENTIFICATION{"IMGFX", 20261220, "MOXA", "C++", "CODE"};
+
+void report() {
+  if (IMGFXDebug) std::fputs("IMGFX error\n", stdout);
+}
+
+constexpr uint32_t RED_BLUE = 0x00FF00FFu;  // two channels in 16-bit lanes
+constexpr uint32_t GREEN = 0x0000FF00u;
+constexpr int32_t NO_SHIFT_LEFT = 8;  // a channel shifted by 8 or more is 0
+
+// ---- Channel sums
+
+uint32_t pack(uint64_t r, uint64_t g, uint64_t b) {
+  return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b);
+}
+
+// The three channel sums of one output pixel; 64-bit, so wide spans cannot overflow.
+struct Channels {
+  uint64_t r = 0, g = 0, b = 0;
+
+  void add(uint32_t p, uint64_t weight) {
+    r += ((p >> 16) & 0xFF) * weight;
+    g += ((p >> 8) & 0xFF) * weight;
+    b += (p & 0xFF) * weight;
+  }
+  void addShifted(uint32_t p, int32_t s) {
+    if (s >= NO_SHIFT_LEFT) return;
+    r += ((p >> 16) & 0xFF) >> s;
+    g += ((p >> 8) & 0xFF) >> s;
+    b += (p & 0xFF) >> s;
+  }
+  uint32_t shifted(int32_t n) const { return pack(r >> n, g >> n, b >> n); }
+  uint32_t divided(uint64_t d) const { return pack(r / d, g / d, b / d); }
+  uint32_t clamped() const {
+    return pack(std::min<uint64_t>(r, 255), std::min<uint64_t>(g, 255), std::min<uint64_t>(b, 255));
+  }
+};
+
+// ---- Tap readers: the neighbour at (x + dx, y + dy), black outside the image
+
+// Through IMGGetPixel, for the plain path.
+struct PixelTaps {
+  const IMG* img;
+  int32_t x, y;
+  uint32_t operator()(int64_t dx, int64_t dy = 0) const {
+    const int64_t nx = x + dx, ny = y + dy;
+    if (nx < 0 || ny < 0 || nx >= img->width || ny >= img->height) return 0;
+    return IMGGetPixel(img, static_cast<int32_t>(nx), static_cast<int32_t>(ny));
+  }
+};
+
+// From one row of words, for the border pixels of the row kernels.
+struct RowTaps {
+  const uint32_t* row;
+  int32_t width, x;
+  uint32_t operator()(int64_t dx) const {
+    const int64_t nx = x + dx;
+    return nx >= 0 && nx < width ? row[nx] : 0;
+  }
+};
+
+// ---- The filters, one output pixel each
+
+template <class Taps>
+uint32_t glare3At(const Taps& p) {
+  Channels c;
+  c.add(p(-1), 1), c.add(p(0), 2), c.add(p(1), 1);
+  return c.shifted(2);
+}
+
+template <class Taps>
+uint32_t glareAt(const Taps& p) {
+  Channels c;
+  c.add(p(-2), 1), c.add(p(-1), 1), c.add(p(0), 4), c.add(p(1), 1), c.add(p(2), 1);
+  return c.shifted(3);
+}
+
+template <class Taps>
+uint32_t glare7At(const Taps& p) {
+  Channels c;
+  for (int dx = -3; dx <= 3; ++dx) c.add(p(dx), dx == 0 ? 2 : 1);
+  return c.shifted(3);
+}
+
+template <class Taps>
+uint32_t mean3At(const Taps& p) {
+  Channels c;
+  c.add(p(-1), 1), c.add(p(0), 1), c.add(p(1), 1);
+  return c.divided(3);
+}
+
+uint32_t smoothAt(const PixelTaps& p) {
+  static constexpr uint64_t WEIGHT[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
+  Channels c;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) c.add(p(dx, dy), WEIGHT[dy + 1][dx + 1]);
+  return c.shifted(4);
+}
+
+// Only the taps inside the image add anything, so wide spans cost at most a row.
+uint32_t boxBlurHAt(const PixelTaps& p, int32_t r) {
+  Channels c;
+  const int64_t from = std::max<int64_t>(-int64_t{r}, -p.x), to = std::min<int64_t>(r, p.img->width - 1 - p.x);
+  for (int64_t dx = from; dx <= to; ++dx) c.add(p(dx), 1);
+  return c.divided(static_cast<uint64_t>(2 * int64_t{r} + 1));
+}
+
+uint32_t boxBlurAt(const PixelTaps& p, int32_t r) {
+  Channels c;
+  const int64_t x0 = std::max<int64_t>(-int64_t{r}, -p.x), x1 = std::min<int64_t>(r, p.img->width - 1 - p.x);
+  const int64_t y0 = std::max<int64_t>(-int64_t{r}, -p.y), y1 = std::min<int64_t>(r, p.img->height - 1 - p.y);
+  for (int64_t dy = y0; dy <= y1; ++dy)
+    for (int64_t dx = x0; dx <= x1; ++dx) c.add(p(dx, dy), 1);
+  const uint64_t side = static_cast<uint64_t>(2 * int64_t{r} + 1);
+  return c.divided(side * side);
+}
+
+template <class Taps>
+uint32_t glowAt(const Taps& p, int32_t s) {
+  Channels c;
+  c.add(p(0), 1);
+  c.addShifted(p(-2), s), c.addShifted(p(-1), s), c.addShifted(p(1), s), c.addShifted(p(2), s);
+  return c.clamped();
+}
+
+uint32_t glow7At(const PixelTaps& p, int32_t s) {
+  Channels c;
+  c.add(p(0), 1);
+  for (int dx = -3; dx <= 3; ++dx)
+    if (dx != 0) c.addShifted(p(dx), s);
+  return c.clamped();
+}
+
+uint32_t glowSquareAt(const PixelTaps& p, int32_t s) {
+  Channels c;
+  c.add(p(0, 0), 1);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) c.addShifted(p(dx, dy), s);
+  return c.clamped();
+}
+
+uint32_t glowSpanAt(const PixelTaps& p, int32_t r, int32_t s) {
+  Channels c;
+  c.add(p(0), 1);
+  const int64_t from = std::max<int64_t>(-int64_t{r}, -p.x), to = std::min<int64_t>(r, p.img->width - 1 - p.x);
+  for (int64_t dx = from; dx <= to; ++dx) c.addShifted(p(dx), s);
+  return c.clamped();
+}
+
+// ---- Plain path: every position of src, bottom row first, each row right to left
+
+template <class At>
+void eachPixel(const IMG* src, IMG* dst, At at) {
+  for (int32_t y = src->height - 1; y >= 0; --y)
+    for (int32_t x = src->width - 1; x >= 0; --x) IMGSetPixel(dst, x, y, at(PixelTaps{src, x, y}));
+}
+
+// ---- Row kernels for the horizontal per-frame filters
+//
+// Red and blue ride in the two 16-bit lanes of one word, green in another, so
+// each tap is one mask and one add; sums of up to 255 * 8 stay inside a lane.
+
+// Each 16-bit lane (values below 2^16) clamped to 255.
+uint32_t clampLanes(uint32_t v) {
+  const uint32_t over = (((v & 0xFF00FF00u) >> 8) + RED_BLUE) & 0x01000100u;  // bit 8 of a lane: value > 255
+  return (v | (over - (over >> 8))) & RED_BLUE;
+}
+
+void glowRow(const uint32_t* __restrict in, uint32_t* __restrict out, int32_t from, int32_t to, int32_t s) {
+  const uint32_t laneMask = (0xFFu >> s) * 0x10001u;  // a shifted channel, in both lanes
+  for (int32_t x = from; x < to; ++x) {
+    uint32_t rb = in[x] & RED_BLUE, g = (in[x] >> 8) & 0xFF;
+    for (const int32_t dx : {-2, -1, 1, 2}) {
+      const uint32_t n = in[x + dx];
+      rb += ((n & RED_BLUE) >> s) & laneMask;
+      g += ((n >> 8) & 0xFF) >> s;
+    }
+    out[x] = clampLanes(rb) | clampLanes(g) << 8;
+  }
+}
+
+void glareRow(const uint32_t* __restrict in, uint32_t* __restrict out, int32_t from, int32_t to) {
+  for (int32_t x = from; x < to; ++x) {
+    const uint32_t a = in[x - 2], b = in[x - 1], c = in[x], d = in[x + 1], e = in[x + 2];
+    const uint32_t rb = (a & RED_BLUE) + (b & RED_BLUE) + ((c & RED_BLUE) << 2) + (d & RED_BLUE) + (e & RED_BLUE);
+    const uint32_t g = (a & GREEN) + (b & GREEN) + ((c & GREEN) << 2) + (d & GREEN) + (e & GREEN);
+    out[x] = ((rb >> 3) & RED_BLUE) | ((g >> 3) & GREEN);
+  }
+}
+
+// The row kernels need both arrays and must not read what they write.
+bool rowsApply(const IMG* src, const IMG* dst) {
+  if (!imgk::hasPixels(src) || !imgk::hasPixels(dst)) return false;
+  const auto begin = [](const IMG* img) { return reinterpret_cast<uintptr_t>(img->pixels); };
+  const auto end = [&](const IMG* img) { return begin(img) + imgk::pixelCount(img) * sizeof(uint32_t); };
+  return end(src) <= begin(dst) || end(dst) <= begin(src);
+}
+
+// Runs a horizontal filter of the given reach row by row: `border` (the
+// per-pixel formula) where a tap may fall outside the row, `interior` between.
+template <class Border, class Interior>
+void eachRow(const IMG* src, IMG* dst, int32_t reach, Border border, Interior interior) {
+  const int32_t rows = std::min(src->height, dst->height), cols = std::min(src->width, dst->width);
+  const int32_t lo = std::min(reach, cols), hi = std::max(lo, std::min(cols, src->width - reach));
+  for (int32_t y = 0; y < rows; ++y) {
+    const uint32_t* in = src->pixels + static_cast<size_t>(y) * static_cast<size_t>(src->width);
+    uint32_t* out = dst->pixels + static_cast<size_t>(y) * static_cast<size_t>(dst->width);
+    for (int32_t x = 0; x < lo; ++x) out[x] = border(RowTaps{in, src->width, x});
+    interior(in, out, lo, hi);
+    for (int32_t x = hi; x < cols; ++x) out[x] = border(RowTaps{in, src->width, x});
+  }
+}
+
+// ---- Spans
+
+// Clips the span a0 ... a1 of line `at` (a row or column of `length` pixels,
+// one of `lines`); false when nothing is left.
+bool clipSpan(int32_t at, int32_t lines, int32_t length, int32_t& a0, int32_t& a1) {
+  if (at < 0 || at >= lines) return false;
+  a0 = std::max(a0, 0);
+  a1 = std::min(a1, length - 1);
+  return a0 <= a1;
+}
+
+uint32_t blend(uint32_t p, uint32_t colour, int32_t alpha) {
+  const uint32_t a = static_cast<uint32_t>(alpha), keep = 256u - a;  // 32-bit products, as defined
+  const uint32_t r = (((p & 0xFF0000u) * keep + (colour & 0xFF0000u) * a) >> 8) & 0xFF0000u;
+  const uint32_t g = (((p & 0xFF00u) * keep + (colour & 0xFF00u) * a) >> 8) & 0xFF00u;
+  const uint32_t b = ((p & 0xFFu) * keep + (colour & 0xFFu) * a) >> 8;
+  return r | g | b;
+}
+
+// Applies op to every pixel of the clipped span; `step` is 1 along a row, the
+// width down a column.
+template <class Op>
+void eachSpanPixel(IMG* img, bool row, int32_t at, int32_t a0, int32_t a1, Op op) {
+  if (img == nullptr || img->pixels == nullptr) {
+    report();
+    return;
+  }
+  const int32_t lines = row ? img->height : img->width, length = row ? img->width : img->height;
+  if (!clipSpan(at, lines, length, a0, a1)) return;
+  const size_t width = static_cast<size_t>(img->width);
+  const size_t step = row ? 1 : width;
+  const size_t first = row ? static_cast<size_t>(at) * width + static_cast<size_t>(a0)
+                           : static_cast<size_t>(a0) * width + static_cast<size_t>(at);
+  const size_t count = static_cast<size_t>(a1 - a0) + 1;
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t& p = img->pixels[first + i * step];
+    p = op(p);
+  }
+}
+
+bool refused(const IMG* src, const IMG* dst) {
+  if (src != nullptr && dst != nullptr) return false;
+  report();
+  return true;
+}
+
+bool refused(const IMG* src, const IMG* dst, int32_t s) {
+  if (src != nullptr && dst != nullptr && s >= 0) return false;
+  report();
+  return true;
+}
+
+}  // namespace
+
+// ---- Weighted averages
+
+void IMGFXGlare3(const IMG* src, IMG* dst) {
+  if (refused(src, dst)) return;
+  eachPixel(src, dst, [](const PixelTaps& p) { return glare3At(p); });
+}
+
+void IMGFXGlare(const IMG* src, IMG* dst) {
+  if (refused(src, dst)) return;
+  if (!rowsApply(src, dst)) {
+    eachPixel(src, dst, [](const PixelTaps& p) { return glareAt(p); });
+    return;
+  }
+  eachRow(src, dst, 2, [](const RowTaps& p) { return glareAt(p); }, glareRow);
+}
+
+void IMGFXGlare7(const IMG* src, IMG* dst) {
+  if (refused(src, dst)) return;
+  eachPixel(src, dst, [](const PixelTaps& p) { return glare7At(p); });
+}
+
+void IMGFXMean3(const IMG* src, IMG* dst) {
+  if (refused(src, dst)) return;
+  eachPixel(src, dst, [](const PixelTaps& p) { return mean3At(p); });
+}
+
+void IMGFXSmooth(const IMG* src, IMG* dst) {
+  if (refused(src, dst)) return;
+  eachPixel(src, dst, smoothAt);
+}
+
+void IMGFXBoxBlurH(const IMG* src, IMG* dst, int32_t r) {
+  if (refused(src, dst)) return;
+  if (r < 0) {  // no taps: every sum is 0
+    eachPixel(src, dst, [](const PixelTaps&) { return 0u; });
+    return;
+  }
+  eachPixel(src, dst, [r](const PixelTaps& p) { return boxBlurHAt(p, r); });
+}
+
+void IMGFXBoxBlur(const IMG* src, IMG* dst, int32_t r) {
+  if (refused(src, dst, r)) return;
+  eachPixel(src, dst, [r](const PixelTaps& p) { return boxBlurAt(p, r); });
+}
+
+// ---- Additive glows
+
+void IMGFXGlow(const IMG* src, IMG* dst, int32_t s) {
+  if (refused(src, dst, s)) return;
+  if (!rowsApply(src, dst)) {
+    eachPixel(src, dst, [s](const PixelTaps& p) { return glowAt(p, s); });
+    return;
+  }
+  const int32_t shift = std::min(s, NO_SHIFT_LEFT);
+  eachRow(src, dst, 2, [s](const RowTaps& p) { return glowAt(p, s); },
+          [shift](const uint32_t* in, uint32_t* out, int32_t from, int32_t to) { glowRow(in, out, from, to, shift); });
+}
+
+void IMGFXGlow7(const IMG* src, IMG* dst, int32_t s) {
+  if (refused(src, dst, s)) return;
+  eachPixel(src, dst, [s](const PixelTaps& p) { return glow7At(p, s); });
+}
+
+void IMGFXGlowSquare(const IMG* src, IMG* dst, int32_t s) {
+  if (refused(src, dst, s)) return;
+  eachPixel(src, dst, [s](const PixelTaps& p) { return glowSquareAt(p, s); });
+}
+
+void IMGFXGlowSpan(const IMG* src, IMG* dst, int32_t r, int32_t s) {
+  if (refused(src, dst, s)) return;
+  eachPixel(src, dst, [r, s](const PixelTaps& p) { return glowSpanAt(p, r, s); });
+}
+
+// ---- Spans
+
+void IMGFXHLine(IMG* img, int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
+  eachSpanPixel(img, true, y, x0, x1, [colour](uint32_t) { return colour; });
+}
+
+void IMGFXVLine(IMG* img, int32_t x, int32_t y0, int32_t y1, uint32_t colour) {
+  eachSpanPixel(img, false, x, y0, y1, [colour](uint32_t) { return colour; });
+}
+
+void IMGFXHLineBlend(IMG* img, int32_t y, int32_t x0, int32_t x1, uint32_t colour, int32_t alpha) {
+  eachSpanPixel(img, true, y, x0, x1, [colour, alpha](uint32_t p) { return blend(p, colour, alpha); });
+}
+
+void IMGFXVLineBlend(IMG* img, int32_t x, int32_t y0, int32_t y1, uint32_t colour, int32_t alpha) {
+  eachSpanPixel(img, false, x, y0, y1, [colour, alpha](uint32_t p) { return blend(p, colour, alpha); });
+}
+
+// ---- Copies of the IMG drawing operations
+
+void IMGFXFade(IMG* img, uint32_t colour) { imgk::fade(img, colour, report); }
+
+void IMGFXFillRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
+  imgk::fillRect(img, x, y, w, h, colour, report);
+}
+
+void IMGFXRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
+  imgk::rect(img, x, y, w, h, colour, report);
+}
+
+void IMGFXCircle(IMG* img, int32_t cx, int32_t cy, int32_t r, uint32_t colour) {
+  imgk::circle(img, cx, cy, r, colour, report);
+}
+
+void IMGFXInvert(IMG* img) { imgk::invert(img, report); }
+
+void IMGFXInvertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) {
+  imgk::invertRect(img, x, y, w, h, report);
+}
+
+void IMGFXClipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour) {
+  imgk::clipLine(img, x0, y0, x1, y1, colour, report);
+}
+
+int32_t* IMGFXLinePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  return imgk::linePoints(x0, y0, x1, y1, report);
+}
+
+}  // namespace praxi
