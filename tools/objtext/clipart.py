@@ -107,11 +107,12 @@ def petals(cx, cy, r_base, r_tip, n, half_width_deg):
     out = []
     for i in range(n):
         a = 360.0 * i / n - 90.0
-        left = ring(cx, cy, r_base, r_base, 1, a - half_width_deg)[0]
-        tip_left = ring(cx, cy, r_tip, r_tip, 1, a - half_width_deg / 3)[0]
-        tip_right = ring(cx, cy, r_tip, r_tip, 1, a + half_width_deg / 3)[0]
-        right = ring(cx, cy, r_base, r_base, 1, a + half_width_deg)[0]
-        out += chain([left, tip_left, tip_right, right])
+        r_mid = (r_base + 2 * r_tip) / 3
+        out += chain([ring(cx, cy, r_base, r_base, 1, a - half_width_deg)[0],
+                      ring(cx, cy, r_mid, r_mid, 1, a - half_width_deg * 0.8)[0],
+                      ring(cx, cy, r_tip, r_tip, 1, a)[0],
+                      ring(cx, cy, r_mid, r_mid, 1, a + half_width_deg * 0.8)[0],
+                      ring(cx, cy, r_base, r_base, 1, a + half_width_deg)[0]])
     return out
 
 
@@ -212,7 +213,7 @@ PICTURES = [
     ("female1", None, "a woman, as on a sign",
      octagon(7, 2, 2) + L("*5,5 9,5 11,11 3,11|5,5 2,9|9,5 12,9|6,11 6,15|8,11 8,15")),
     ("flower1", None, "a daisy: eight petals round a heart",
-     ngon(7, 7, 2, 5, -90) + petals(7, 7, 2.5, 7, 5, 30)),
+     ngon(7, 7, 2, 5, -90) + petals(7, 7, 2.2, 7.4, 5, 24)),
     ("flower2", None, "a tulip with two leaves",
      L("*3,1 5,3 7,1 9,3 11,1 11,5 9,7 5,7 3,5|7,7 7,15|7,14 3,10 7,12"
        "|7,14 11,10 7,12")),
@@ -246,8 +247,8 @@ PICTURES = [
     ("lolipopBig1", None, "a big spiral lollipop",
      ngon(7, 6, 6, 12) + L("7,6 8,7 6,8 5,6 6,4 9,4 10,6 10,8 8,10|6,12 6,15 8,15 8,12")),
     ("lolipopBig2", None, "a big lollipop with a bow on its stick",
-     ngon(7, 6, 6, 12) + L("7,0 7,12|1,6 13,6|6,12 6,15|8,12 8,15"
-                           "|*7,13 4,12 4,14|*7,13 10,12 10,14")),
+     ngon(7, 6, 6, 12) + ngon(7, 6, 3, 8, 22.5) + L("6,12 6,15|8,12 8,15"
+                                                 "|*7,13 4,12 4,14|*7,13 10,12 10,14")),
     ("male1", None, "a man, as on a sign",
      octagon(7, 2, 2) + L("*4,5 10,5 10,10 4,10|4,5 2,10|10,5 12,10|5,10 5,15|9,10 9,15")),
     ("maple", None, "a maple leaf",
