@@ -8,6 +8,7 @@
 // nothing, returns the failure value named beside it and calls the module's
 // error reporter ("IMG error\n" on stdout, silent unless IMGDebug is set).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace praxi {
@@ -50,5 +51,64 @@ void IMGRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colo
 void IMGInvert(IMG* img);                                              // p = ~p & 0xFFFFFF; refused without pixels
 void IMGInvertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h);  // p = ~p (top byte too) over the clipped rectangle
 void IMGFade(IMG* img, uint32_t colour);  // every channel minus colour's, clamped at 0, top byte 0; refused without pixels
+
+// ==== Compositing and resampling
+// Rectangle copies take the w x h rectangle at (sx, sy) of src to (dx, dy) of
+// dst, clipped so that exactly the pixels inside both images are touched
+// (clipping everything away is no error). All operations here are refused,
+// changing nothing, when an image or its pixel array is missing. src and dst
+// may be one image only where the rectangles do not overlap.
+
+// ---- Rectangle copies
+void IMGCopyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);       // d = s
+void IMGCopyRectKeyed(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);  // d = s where s != 0
+void IMGAddRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);    // d += s as whole words:
+                                                                                                                     // a channel's overflow carries up
+void IMGAddRectSat(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);  // channels min(255, s + d),
+                                                                                                                     // top byte 0
+void IMGCopyRectSpaced(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h,
+                       int32_t stepx, int32_t stepy);  // keyed, (sx + i, sy + j) to (dx + i * stepx, dy + j * stepy); refused when a step < 1
+void IMGBlendHalf(const IMG* src, IMG* dst, int32_t x, int32_t y);  // non-zero src pixels averaged into dst at (x, y), top byte 0
+
+// ---- Rows and columns (offsets are taken modulo the destination's width or height)
+void IMGCopyRowWrap(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow, int32_t offset);     // keyed, min(widths) pixels from column
+                                                                                                   // offset, wrapping; refused when a row is outside
+void IMGOrRowWrap(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow, int32_t offset);       // the same, ORing every word in
+void IMGCopyColumnWrap(const IMG* src, IMG* dst, int32_t srcCol, int32_t dstCol, int32_t offset);  // keyed, min(heights) pixels down from
+                                                                                                   // row offset; refused when a column is outside
+void IMGCopyRow(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow);  // opaque, the first min(widths) pixels; refused when a row is outside
+void IMGAnd(const IMG* mask, IMG* img);  // img word k &= mask word k, for the words both images have (meant for equal sizes)
+
+// ---- Resampling
+void IMGScale(const IMG* src, IMG* dst);        // fills all of dst with src, nearest neighbour through the run tables; an empty src
+                                                // gives black; refused when a size is negative or out of memory
+IMG* IMGRotate(const IMG* src, int32_t angle);  // new image 92667/65536 times each side, src turned about its centre (angle 0 is half
+                                                // a turn); nullptr when refused or out of memory
+int32_t* IMGRunTable(int32_t a, int32_t b);        // min(|a|, |b|) + 1 Bresenham runs of the smaller over the larger; caller frees;
+                                                   // nullptr when refused (INT32_MIN) or out of memory
+int32_t* IMGRunTableMirror(int32_t a, int32_t b);  // min(|a|, |b|) runs filled from both ends (one zero word when that is 0);
+                                                   // caller frees; nullptr when refused or out of memory
+
+// ==== Text form, PPM output and PNM input
+// The text form is a plain PPM (P3) between "IMG{" and "}\n"; the top byte of
+// every word is dropped on the way out. The readers accept PNM types 1 to 6 and
+// never read past the end of their input: one that ends inside the header is
+// refused; one that ends inside the raster gives the image with every value not
+// read as 0, so the missing pixels (or channels) are black. A width x height
+// above IMG_READ_LIMIT is refused.
+
+constexpr int64_t IMG_READ_LIMIT = int64_t{1} << 24;  // most pixels a reader makes an image of
+
+char* IMGToASCII(const IMG* img);        // new text owned by the caller (std::free); "IMG{}" for no pixels; nullptr when refused
+IMG* IMGFromASCII(const char* text);     // image from the text form; nullptr when text is null or "IMG", "{" or "P3\n" is missing
+bool IMGSavePPM(const IMG* img, const char* path);  // binary P6 file; false when refused (no pixels, width or height 0), or when
+                                                    // the file cannot be opened, written or closed
+IMG* IMGLoadPNM(const char* path);       // reads a PNM file; nullptr when it cannot be opened, the type is not 1 ... 6, the width or
+                                         // height is 0 or too large, or the header is cut short
+IMG* IMGParsePNM(const char* data);      // the same for NUL-terminated data in memory (the NUL ends it: a raw raster holding
+                                         // zero bytes needs the sized form)
+IMG* IMGParsePNM(const char* data, size_t size);  // the same for exactly size bytes of data
+int32_t IMGFindText(const char* text, const char* pattern);  // index just past the first occurrence of pattern; 0 when there is
+                                                             // none, pattern is empty or either is null
 
 }  // namespace praxi

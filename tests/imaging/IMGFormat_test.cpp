@@ -1,0 +1,301 @@
+// IMG external forms: the text form, the P6 writer and both PNM readers,
+// including every way an input can be cut short.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Owned.h"
+#include "imaging/IMG.h"
+
+namespace praxi {
+namespace {
+
+using Image = Owned<IMG, IMGFree>;
+
+struct FreeText {
+  void operator()(char* p) const { std::free(p); }
+};
+using Text = std::unique_ptr<char, FreeText>;
+
+Image makeImage(int32_t w, int32_t h, std::vector<uint32_t> pixels = {}) {
+  Image img(IMGNew());
+  IMGSetSize(img.get(), w, h);
+  for (size_t k = 0; k < pixels.size(); ++k) img->pixels[k] = pixels[k];
+  return img;
+}
+
+std::vector<uint32_t> words(const IMG* img) {
+  return std::vector<uint32_t>(img->pixels, img->pixels + img->width * img->height);
+}
+
+std::string tempPath(const std::string& name) { return testing::TempDir() + "praxi_imgformat_" + name; }
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Reads bytes as a file, and from memory held in a buffer of exactly their
+// size (AddressSanitizer sees any read past it).
+Image loadAsFile(const std::string& bytes) {
+  const std::string path = tempPath("load.pnm");
+  writeFile(path, bytes);
+  Image img(IMGLoadPNM(path.c_str()));
+  std::remove(path.c_str());
+  return img;
+}
+
+Image parseInMemory(const std::string& bytes) {
+  std::vector<char> exact(bytes.begin(), bytes.end());
+  return Image(IMGParsePNM(exact.data(), exact.size()));
+}
+
+constexpr uint32_t W = 0xFFFFFF;
+
+// ---- Text form
+
+TEST(IMGFormat, TextFormIsExact) {
+  std::string seven = "IMG{\nP3\n7 1\n255\n";
+  for (int k = 1; k <= 7; ++k) seven += "  0   0   " + std::to_string(k) + (k == 6 || k == 7 ? "\n" : " ");
+  struct Case { Image img; std::string text; };
+  Case cases[] = {
+      {makeImage(1, 1), "IMG{\nP3\n1 1\n255\n  0   0   0\n}\n"},
+      {makeImage(2, 1, {0xFF8000, 0x000001}), "IMG{\nP3\n2 1\n255\n255 128   0   0   0   1\n}\n"},
+      {makeImage(1, 1, {0xAB0A6405}), "IMG{\nP3\n1 1\n255\n 10 100   5\n}\n"},  // the top byte is dropped
+      {makeImage(7, 1, {1, 2, 3, 4, 5, 6, 7}), seven + "}\n"},
+      {makeImage(0, 0), "IMG{}"},
+      {makeImage(3, 0), "IMG{}"},
+  };
+  for (Case& c : cases) {
+    Text text(IMGToASCII(c.img.get()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text.get()), c.text);
+  }
+  EXPECT_EQ(IMGToASCII(nullptr), nullptr);
+  IMG bare{2, 2, nullptr};
+  EXPECT_EQ(IMGToASCII(&bare), nullptr);
+}
+
+TEST(IMGFormat, TextFormReadsBackWhatItWrote) {
+  std::mt19937 rng(3);
+  const int32_t sizes[][2] = {{1, 1}, {7, 1}, {6, 2}, {3, 5}, {13, 4}};
+  for (const auto& s : sizes) {
+    Image img = makeImage(s[0], s[1]);
+    for (int32_t k = 0; k < s[0] * s[1]; ++k) img->pixels[k] = rng() & 0xFFFFFF;
+    Text text(IMGToASCII(img.get()));
+    Image back(IMGFromASCII(text.get()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(IMGEqual(img.get(), back.get())) << s[0] << "x" << s[1];
+  }
+}
+
+TEST(IMGFormat, TextFormReader) {
+  struct Case { const char* text; int32_t w, h; std::vector<uint32_t> pixels; };
+  const Case cases[] = {
+      {"xx IMG{\nP3\n2 1\n255\n1 2 3 4 5 6", 2, 1, {0x010203, 0x040506}},  // no closing brace
+      {"IMG{\nP3\n2 2\n255\n9 9 9 1", 2, 2, {0x090909, 0x010000, 0, 0}},  // ends early: the rest is black
+      {"IMG{\nP3\n2 1\n255\n", 2, 1, {0, 0}},
+      {"IMG{\nP3\n1 1\n255\n256 0 1\n}\n", 1, 1, {0x01000001}},  // no range check
+      {"IMG{\nP3\n1 1\n255\n1,,2;;3}", 1, 1, {0x010203}},       // values apart by any non-digits
+      {"IMG {\nP3\n0 0\n255\n}\n", 0, 0, {}},
+      {"IMG{\nP3\n 2 1\n255\n", 0, 2, {}},  // a blank where digits belong reads as 0, and shifts the rest
+  };
+  for (const Case& c : cases) {
+    Image img(IMGFromASCII(c.text));
+    ASSERT_NE(img, nullptr) << c.text;
+    EXPECT_EQ(img->width, c.w) << c.text;
+    EXPECT_EQ(img->height, c.h) << c.text;
+    if (img->width == c.w && img->height == c.h) {
+      EXPECT_EQ(words(img.get()), c.pixels) << c.text;
+    }
+  }
+  const char* refused[] = {"IMG{}", "IMG\nP3\n1 1\n255\n1 2 3", "{P3\n1 1\n255\n", "IMG{P3 1 1 255 0 0 0}",
+                           "IMG{\nP3\n99999 99999\n255\n", "IMG{\nP3\n99999999999999999999 1\n255\n", ""};
+  for (const char* text : refused) EXPECT_EQ(IMGFromASCII(text), nullptr) << text;
+  EXPECT_EQ(IMGFromASCII(nullptr), nullptr);
+}
+
+TEST(IMGFormat, FindText) {
+  struct Case { const char* text; const char* pattern; int32_t index; };
+  const Case cases[] = {
+      {"abcabd", "abd", 6}, {"aab", "ab", 3}, {"abc", "x", 0}, {"xbc", "abc", 0}, {"abc", "", 0},
+      {"abc", "a", 1},      {"", "a", 0},     {"ab", "abc", 0}, {nullptr, "a", 0}, {"a", nullptr, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IMGFindText(c.text, c.pattern), c.index) << (c.text ? c.text : "null") << " / "
+                                                       << (c.pattern ? c.pattern : "null");
+}
+
+// ---- P6 output
+
+TEST(IMGFormat, SavePpmWritesHeaderAndThreeBytesAPixel) {
+  const std::string path = tempPath("out.ppm");
+  Image img = makeImage(2, 2, {0x0A0A0A, 0xFF102030, 0x000001, 0x800000});
+  ASSERT_TRUE(IMGSavePPM(img.get(), path.c_str()));
+  const std::string bytes = readFile(path);
+  const std::string header = "P6\n# PRAXI912 image\n2 2\n255\n";
+  ASSERT_EQ(bytes.size(), header.size() + 12);
+  EXPECT_EQ(bytes.substr(0, header.size()), header);
+  EXPECT_EQ(bytes.substr(header.size()), std::string("\x0A\x0A\x0A\x10\x20\x30\x00\x00\x01\x80\x00\x00", 12));
+  Image back(IMGLoadPNM(path.c_str()));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(words(back.get()), (std::vector<uint32_t>{0x0A0A0A, 0x102030, 0x000001, 0x800000}));
+  std::remove(path.c_str());
+
+  EXPECT_FALSE(IMGSavePPM(makeImage(0, 3).get(), path.c_str()));
+  EXPECT_FALSE(IMGSavePPM(makeImage(3, 0).get(), path.c_str()));
+  EXPECT_FALSE(IMGSavePPM(img.get(), nullptr));
+  EXPECT_FALSE(IMGSavePPM(nullptr, path.c_str()));
+  EXPECT_FALSE(IMGSavePPM(img.get(), "/nonexistent-folder/x.ppm"));
+  EXPECT_FALSE(IMGSavePPM(img.get(), "/dev/full"));  // a failed write is no success
+  EXPECT_TRUE(readFile(path).empty());
+}
+
+// ---- PNM input
+
+struct Sample {
+  const char* name;
+  std::string bytes;
+  size_t headerEnd;  // where the raster starts
+  size_t lastNumber;  // where the last header number starts
+  int32_t w, h;
+  std::vector<uint32_t> pixels;
+  bool plain;  // plain types pad a cut raster with " 0", raw ones with zero bytes
+};
+
+std::vector<Sample> samples() {
+  const std::string p4 = std::string("P4\n10 2\n") + "\xC0\x7F\x80\xFF";
+  const std::string p5 = std::string("P5\n2 2\n255\n") + std::string("\x00\x0A\x80\xFF", 4);
+  const std::string p6 = std::string("P6\n2 1\n255\n") + std::string("\x01\x02\x03\x0A\x00\x0A", 6);
+  return {
+      {"P1", "P1\n3 2\n1 0 1\n0 1 0\n", 7, 5, 3, 2, {W, 0, W, 0, W, 0}, true},
+      {"P2", "P2\n3\n# note\n2\n255\n0 1 2\n3 4 255\n", 19, 15, 3, 2,
+       {0, 0x010101, 0x020202, 0x030303, 0x040404, W}, true},
+      {"P3", "P3\n2 1\n255\n1 2 3 4 5 255\n", 11, 7, 2, 1, {0x010203, 0x0405FF}, true},
+      {"P4", p4, 8, 6, 10, 2, {W, W, 0, 0, 0, 0, 0, 0, 0, W, W, 0, 0, 0, 0, 0, 0, 0, W, W}, false},
+      {"P5", p5, 11, 7, 2, 2, {0, 0x0A0A0A, 0x808080, W}, false},
+      {"P6", p6, 11, 7, 2, 1, {0x010203, 0x0A000A}, false},
+  };
+}
+
+TEST(IMGFormat, EachPnmTypeFromFileAndMemory) {
+  for (const Sample& s : samples()) {
+    for (int fromFile = 0; fromFile < 2; ++fromFile) {
+      Image img = fromFile ? loadAsFile(s.bytes) : parseInMemory(s.bytes);
+      ASSERT_NE(img, nullptr) << s.name << (fromFile ? " file" : " memory");
+      if (s.name == std::string("P4") && !fromFile) continue;  // below
+      EXPECT_EQ(img->width, s.w) << s.name;
+      EXPECT_EQ(img->height, s.h) << s.name;
+      EXPECT_EQ(words(img.get()), s.pixels) << s.name << (fromFile ? " file" : " memory");
+    }
+  }
+}
+
+TEST(IMGFormat, MemoryBitmapsDifferFromFiles) {
+  // In memory a raw bitmap keeps its row padding as pixels: 10 becomes 16 wide.
+  Image raw = parseInMemory(std::string("P4\n10 2\n") + "\xC0\x7F\x80\xFF");
+  ASSERT_NE(raw, nullptr);
+  EXPECT_EQ(raw->width, 16);
+  std::vector<uint32_t> want;
+  for (uint32_t byte : {0xC0u, 0x7Fu, 0x80u, 0xFFu})
+    for (int bit = 7; bit >= 0; --bit) want.push_back((byte >> bit) & 1 ? W : 0);
+  EXPECT_EQ(words(raw.get()), want);
+  // A plain bitmap in memory takes one digit a pixel; a file reads whole numbers.
+  Image packed(IMGParsePNM("P1\n3 1\n101"));
+  ASSERT_NE(packed, nullptr);
+  EXPECT_EQ(words(packed.get()), (std::vector<uint32_t>{W, 0, W}));
+  Image numbers = loadAsFile("P1\n3 1\n101 0 7");
+  ASSERT_NE(numbers, nullptr);
+  EXPECT_EQ(words(numbers.get()), (std::vector<uint32_t>{W, 0, W}));
+  // The NUL-terminated form ends at the first zero byte: the rest is black.
+  Image cut(IMGParsePNM(std::string("P5\n3 1\n255\n\x07\x00\x09", 14).c_str()));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(words(cut.get()), (std::vector<uint32_t>{0x070707, 0, 0}));
+}
+
+TEST(IMGFormat, HeaderTokens) {
+  struct Case { std::string bytes; int32_t w, h; std::vector<uint32_t> pixels; };
+  const Case cases[] = {
+      {"P2\n3\n# note\n2\n255\n1 2 3 4 5 6", 3, 2, {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606}},
+      {"# first\nP5 1 1 # size\n 255\n\x41", 1, 1, {0x414141}},
+      {"P5\t2\x7F" "1\r255\n\x01\x02", 2, 1, {0x010101, 0x020202}},  // blanks are codes <= 32 and >= 127
+      {"P3 1 1 255 300 0 0", 1, 1, {0x012C0000}},  // samples are not scaled or range-checked
+  };
+  for (const Case& c : cases)
+    for (int fromFile = 0; fromFile < 2; ++fromFile) {
+      Image img = fromFile ? loadAsFile(c.bytes) : parseInMemory(c.bytes);
+      ASSERT_NE(img, nullptr) << c.bytes;
+      EXPECT_EQ(img->width, c.w) << c.bytes;
+      EXPECT_EQ(img->height, c.h) << c.bytes;
+      EXPECT_EQ(words(img.get()), c.pixels) << c.bytes << (fromFile ? " file" : " memory");
+    }
+}
+
+TEST(IMGFormat, PnmRefusals) {
+  const std::string refused[] = {
+      "P7\n1 1\n255\n\x01\x01\x01",
+      "P0\n1 1\n255\n",
+      "P6\n0 1\n255\n",
+      "P6\n1 0\n255\n",
+      "P1\n0 0\n",
+      "P5\nx 1\n255\n\x01",            // a non-digit gives the width 0
+      "P5\n100000 100000\n255\n",      // far too large
+      "P5\n99999999999999999999 1\n255\n",
+      "P4\n16777216 2\n",
+      "2 2 255\n",                     // no type
+      "",
+      "P",
+  };
+  for (const std::string& bytes : refused) {
+    EXPECT_EQ(parseInMemory(bytes), nullptr) << bytes;
+    EXPECT_EQ(loadAsFile(bytes), nullptr) << bytes;
+  }
+  EXPECT_EQ(IMGParsePNM(nullptr), nullptr);
+  EXPECT_EQ(IMGParsePNM(nullptr, 3), nullptr);
+  EXPECT_EQ(IMGLoadPNM(nullptr), nullptr);
+  EXPECT_EQ(IMGLoadPNM("/nonexistent-folder/x.pnm"), nullptr);
+}
+
+// Every prefix of every sample: cut inside the header it is refused; cut
+// inside the raster it reads as though every missing value were 0.
+TEST(IMGFormat, TruncatedInputsOfEveryType) {
+  for (const Sample& s : samples()) {
+    for (int fromFile = 0; fromFile < 2; ++fromFile) {
+      for (size_t cut = 0; cut < s.bytes.size(); ++cut) {
+        const std::string prefix = s.bytes.substr(0, cut);
+        Image img = fromFile ? loadAsFile(prefix) : parseInMemory(prefix);
+        const std::string where = std::string(s.name) + (fromFile ? " file" : " memory") + " cut at " +
+                                  std::to_string(cut);
+        if (cut < s.lastNumber) {
+          EXPECT_EQ(img, nullptr) << where;
+          continue;
+        }
+        if (cut < s.headerEnd && img == nullptr) continue;  // cut between the last number and the raster
+        ASSERT_NE(img, nullptr) << where;
+        std::string padded = prefix;
+        if (cut < s.headerEnd) padded += s.bytes.substr(cut, s.headerEnd - cut);
+        for (size_t k = 0; k < 3 * s.pixels.size(); ++k) padded += s.plain ? std::string(" 0") : std::string(1, '\0');
+        Image whole = fromFile ? loadAsFile(padded) : parseInMemory(padded);
+        ASSERT_NE(whole, nullptr) << where;
+        EXPECT_EQ(img->width, whole->width) << where;
+        EXPECT_EQ(img->height, whole->height) << where;
+        if (cut >= s.headerEnd) {
+          EXPECT_EQ(words(img.get()), words(whole.get())) << where;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace praxi
