@@ -1,0 +1,94 @@
+// Example: the shared window, frame loop and headless mode of the examples.
+// Presents through SDLDPY, paces with FPS, reads Esc and the window's close
+// request from SDL's event queue, writes PNG through praxi_tools_common.
+#include "Example.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "Png.h"
+#include "platform/FPS.h"
+#include "platform/SDLDPY.h"
+
+namespace praxi::example {
+
+namespace {
+
+struct Options {
+  int32_t frames = -1;  // frames to run; -1: until Esc
+  std::string out;      // PNG of the last frame; selects the headless mode
+};
+
+// True while neither Esc nor the window's close button has been seen.
+bool keepRunning() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+  }
+  return true;
+}
+
+// The SDL side of a run: initialised in the constructor, shut down at the end.
+struct Screen {
+  SDLDPY* display = nullptr;
+  explicit Screen(bool headless) {
+    if (headless) {
+      // Before SDL_Init, so no window is opened and no sound device is asked for.
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) return;
+    display = SDLDPYNew();
+    if (!SDLDPYIsOpen(display)) SDLDPYFree(&display);
+  }
+  ~Screen() {
+    if (display) SDLDPYFree(&display);
+    SDL_Quit();
+  }
+};
+
+}  // namespace
+
+Image makeImage(int32_t w, int32_t h) {
+  Image img(IMGNew());
+  IMGSetSize(img.get(), w, h);
+  return img;
+}
+
+int run(int argc, char** argv, const char* title, const DrawFrame& draw) {
+  Options options;
+  CLI::App app{title};
+  app.add_option("--frames", options.frames, "number of frames to run")->check(CLI::PositiveNumber);
+  app.add_option("--out", options.out, "run headless and write the last frame to this PNG file");
+  CLI11_PARSE(app, argc, argv);
+  const bool headless = !options.out.empty();
+  if (headless && options.frames < 0) options.frames = 100;
+
+  Screen screen(headless);
+  if (!screen.display) {
+    std::fprintf(stderr, "%s: the 256 x 256 window could not be opened: %s\n", title, SDL_GetError());
+    return 1;
+  }
+  SDL_WM_SetCaption(title, title);
+  Image canvas = makeImage(SIZE, SIZE);
+  FPSTarget = 25;
+  for (int32_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    draw(canvas.get(), frame);
+    SDLDPYBlit(screen.display, canvas.get());
+    if (!keepRunning()) break;
+    if (!headless) {
+      FPSTick();
+      FPSWait();
+    }
+  }
+  if (headless && !writePng(options.out, canvas->width, canvas->height, canvas->pixels)) return 1;
+  return 0;
+}
+
+}  // namespace praxi::example

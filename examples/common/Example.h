@@ -1,0 +1,34 @@
+// Example: what every example program shares, so each one shows only its
+// module. A 256 x 256 window shows a canvas that the example draws into once
+// per frame, at 25 frames per second, until Esc is pressed or the window is
+// closed.
+//
+//   example-foo                               in a window
+//   example-foo --frames 100 --out foo.png    headless: 100 frames, the last one as PNG
+//
+// Headless runs use SDL's dummy video driver and never wait between frames.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "Owned.h"
+#include "imaging/IMG.h"
+
+namespace praxi::example {
+
+constexpr int32_t SIZE = 256;  // canvas width and height
+
+// Draws frame number `frame` (0, 1, 2, ...) into the canvas, which keeps what
+// the previous frame left in it.
+using DrawFrame = std::function<void(IMG* canvas, int32_t frame)>;
+
+// Runs the example: parses the command line, opens the window (or the dummy
+// driver), calls draw once per frame and, headless, writes the last frame.
+// Returns the process exit status: 0, or 1 after printing why to stderr.
+int run(int argc, char** argv, const char* title, const DrawFrame& draw);
+
+// An owned black w x h image; examples use it for sprites and sheets.
+using Image = Owned<IMG, IMGFree>;
+Image makeImage(int32_t w, int32_t h);
+
+}  // namespace praxi::example
