@@ -31,15 +31,6 @@ bool refused(bool bad) {
 
 bool usable(const LFONT* font) { return font && font->pen && font->size && font->scale; }
 
-VEC2D* newVector(int32_t x, int32_t y) {
-  VEC2D* v = VEC2DNew();
-  if (v) {
-    v->x = x;
-    v->y = y;
-  }
-  return v;
-}
-
 // Every channel 128 ... 255: one rand() per glyph coloured.
 uint32_t randomLightColor() { return (static_cast<uint32_t>(rand()) & 0x7F7F7Fu) | 0x808080u; }
 
@@ -67,9 +58,9 @@ void drawNibble(LFONT* font, uint32_t n) { drawCode(font, static_cast<int32_t>(n
 LFONT* LFONTNew() {
   LFONT* font = static_cast<LFONT*>(std::calloc(1, sizeof(LFONT)));
   if (refused(!font)) return nullptr;
-  font->pen = newVector(0, 0);
-  font->size = newVector(16, 16);
-  font->scale = newVector(1, 1);
+  font->pen = VEC2DNewAt(0, 0);
+  font->size = VEC2DNewAt(16, 16);
+  font->scale = VEC2DNewAt(1, 1);
   if (refused(!usable(font))) {
     LFONTFree(&font);
     return nullptr;

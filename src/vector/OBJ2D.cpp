@@ -36,15 +36,6 @@ VEC2D* point(const OBJ2D* obj, int32_t i) { return static_cast<VEC2D*>(LISTGet(o
 SEG2D* segment(const OBJ2D* obj, int32_t i) { return static_cast<SEG2D*>(LISTGet(obj->segments, i)); }
 bool validPoint(const OBJ2D* obj, int32_t i) { return obj->points && i >= 0 && i < obj->points->count; }
 
-VEC2D* newVector(int32_t x, int32_t y) {
-  VEC2D* v = VEC2DNew();
-  if (v) {
-    v->x = x;
-    v->y = y;
-  }
-  return v;
-}
-
 // Squared distance of two points, in wrapping 32-bit arithmetic.
 int32_t distance2(const VEC2D* a, const VEC2D* b) {
   VEC2D d = *a;
@@ -66,9 +57,9 @@ void place(const OBJ2D* obj, VEC2D* v) {
 OBJ2D* OBJ2DNew() {
   OBJ2D* obj = static_cast<OBJ2D*>(std::calloc(1, sizeof(OBJ2D)));
   if (refused(!obj)) return nullptr;
-  obj->position = newVector(0, 0);
-  obj->size = newVector(16, 16);
-  obj->scale = newVector(1, 1);
+  obj->position = VEC2DNewAt(0, 0);
+  obj->size = VEC2DNewAt(16, 16);
+  obj->scale = VEC2DNewAt(1, 1);
   obj->farthest = -1;
   obj->points = LISTNew();
   obj->segments = LISTNew();

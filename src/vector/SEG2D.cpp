@@ -60,15 +60,13 @@ struct Scratch {
 SEG2D* SEG2DNew() {
   SEG2D* s = static_cast<SEG2D*>(std::calloc(1, sizeof(SEG2D)));
   VEC2D* p0 = VEC2DNew();
-  VEC2D* p1 = VEC2DNew();
+  VEC2D* p1 = VEC2DNewAt(1, 1);
   if (refused(!s || !p0 || !p1)) {
     std::free(s);
     std::free(p0);
     std::free(p1);
     return nullptr;
   }
-  p1->x = 1;
-  p1->y = 1;
   s->p0 = p0;
   s->p1 = p1;
   return s;

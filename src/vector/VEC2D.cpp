@@ -37,6 +37,15 @@ VEC2D* VEC2DNew() {
   return v;
 }
 
+VEC2D* VEC2DNewAt(int32_t x, int32_t y) {
+  VEC2D* v = VEC2DNew();
+  if (v) {
+    v->x = x;
+    v->y = y;
+  }
+  return v;
+}
+
 void VEC2DFree(VEC2D** v) {
   if (refused(!v || !*v)) return;
   std::free(*v);

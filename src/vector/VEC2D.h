@@ -19,6 +19,7 @@ struct VEC2D {
 
 // ---- Operation family ----
 VEC2D* VEC2DNew();                                   // (0, 0), white; null when allocation fails
+VEC2D* VEC2DNewAt(int32_t x, int32_t y);             // (x, y), white; null when allocation fails
 void VEC2DFree(VEC2D** v);                           // releases the record and nulls *v
 char* VEC2DToASCII(const VEC2D* v);                  // no text form: always null
 VEC2D* VEC2DFromASCII(const char* text);             // no text form: always null
