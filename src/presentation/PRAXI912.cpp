@@ -1,0 +1,285 @@
+// PRAXI912: start-up, the endless part sequence and the frame skeleton every
+// routine shares (pacing, letters, post-processing and present, sound, keys),
+// with the fade-to-black pause that opens each routine.
+// Depends on the platform layer (display, keyboard, governor, host seam), the
+// image, sample and raster modules, and the routines in PRAXI912<Name>.cpp.
+#include "presentation/PRAXI912.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "imaging/IMG.h"
+#include "imaging/IMGFX.h"
+#include "imaging/RASTER.h"
+#include "platform/FPS.h"
+#include "platform/HOST.h"
+#include "platform/RAND.h"
+#include "platform/SDLDPY.h"
+#include "platform/SDLKBD.h"
+#include "sound/SAMPLE.h"
+
+namespace praxi {
+
+// ---- Identification ----------------------------------------------------------
+
+namespace {
+
+struct ProgramIdentification {
+  const char* name;
+  const char* version;
+  const char* author;
+  const char* language;
+  const char* kind;
+  const char* warranty;
+  const char* rights;
+  const char* article;
+};
+
+[[maybe_unused]] constexpr ProgramIdentification PRAXI912_ID = {
+    "PRAXI912",
+    "20261220",
+    "MOXA",
+    "C++",
+    "PROGRAM",
+    "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING BUT NOT "
+    "LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO "
+    "EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN "
+    "AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE "
+    "OR OTHER DEALINGS IN THE SOFTWARE.",
+    "Copyright (c) 2026 MOXA. Permission is hereby granted, free of charge, to any person obtaining a copy of this "
+    "software and associated documentation files, to deal in the software without restriction, under the terms "
+    "of the MIT License.",
+    "Universal Declaration of Human Rights, Article 4: No one shall be held in slavery or servitude; slavery and "
+    "the slave trade shall be prohibited in all their forms.",
+};
+
+constexpr int32_t PALETTE_SIZE = 1536;
+constexpr int32_t BLANK_PRESENTS = 32;
+constexpr uint32_t BLANK_FADE = 0x808080u;
+constexpr uint32_t SEED = 274286129u;
+
+RASTER* startupBars = nullptr;  // made at start-up for its random draw; never drawn
+
+IMG* newImage(int32_t width, int32_t height) {
+  IMG* image = IMGNew();
+  IMGSetSize(image, width, height);
+  return image;
+}
+
+// Without a screen the program would run invisibly with no way to quit. SDL
+// 1.2 on SDL2 falls back to an offscreen driver when no display is reachable,
+// which is the same case.
+void requireDisplay() {
+  const char* reason = nullptr;
+  char driver[32] = "";
+  if (!SDLDPYIsOpen(display)) {
+    reason = SDL_GetError();
+  } else if (SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "offscreen") == 0) {
+    reason = "no display is reachable (only an offscreen video driver)";
+  } else {
+    return;
+  }
+  std::fprintf(stderr, "PRAXI912: the %d x %d video mode could not be opened: %s\n", W, H, reason);
+  std::exit(1);
+}
+
+}  // namespace
+
+// ---- Module globals ----------------------------------------------------------
+
+SDLDPY* display = nullptr;
+SDLKBD* keyboard = nullptr;
+SDLSND* audio = nullptr;
+MUSIC* music = nullptr;
+IMG* canvas = nullptr;
+IMG* glowImage = nullptr;
+IMG* glareImage = nullptr;
+LFONT* font8 = nullptr;
+LFONT* font16 = nullptr;
+LFONT* fontClipArt = nullptr;
+SAMPLE* palette = nullptr;
+
+bool nextPart = false;
+bool showRate = false;
+bool glow = false;
+bool glare = false;
+bool fade = true;
+uint32_t fadeStep = 0x010101u;
+
+uint8_t PRAXI912Debug = 0;
+
+void PRAXI912Error() {
+  if (PRAXI912Debug) std::fputs("PRAXI912 Error.\n", stdout);
+}
+
+// ---- Start-up ----------------------------------------------------------------
+
+void PRAXI912FillPalette(SAMPLE* colours) {
+  // Six ramps of 256; each ends on the colour the next one starts with.
+  for (int32_t i = 0; i < 256; ++i) {
+    SAMPLESet(colours, i, 0x00FF00 + i);
+    SAMPLESet(colours, 256 + i, 0x00FFFF - i * 0x100);
+    SAMPLESet(colours, 512 + i, 0x0000FF + i * 0x10000);
+    SAMPLESet(colours, 768 + i, 0xFF00FF - i);
+    SAMPLESet(colours, 1024 + i, 0xFF0000 + i * 0x100);
+    SAMPLESet(colours, 1280 + i, 0xFFFF00 - i * 0x10000);
+  }
+}
+
+uint32_t PRAXI912Colour(int32_t index) {
+  if (!palette || palette->size <= 0) return 0;
+  return static_cast<uint32_t>(SAMPLEGet(palette, index % palette->size));
+}
+
+void PRAXI912Init() {
+  display = SDLDPYNew();    // step 1: opens 256 x 256 itself
+  keyboard = SDLKBDNew();   // step 2: needs the display
+  // start-up step 3: audio output (SDLSNDNew; null leaves the program silent)
+  SDLDPYSetMode(display, W, H);  // step 4: the mode again, with the program's constants
+  requireDisplay();
+  canvas = newImage(display->width, display->height);  // step 5
+  glowImage = newImage(W, H);
+  glareImage = newImage(W, H);
+  srand(SEED);  // step 6: no random number is drawn before this
+  startupBars = RASTERNew();  // step 7: advances the random sequence by one
+  RASTERSetSize(startupBars, canvas->width);
+  // start-up step 8: font8 from the built-in 8 x 8 object text, target canvas
+  // start-up step 9: font16 from the built-in 16 x 16 wire object text, target canvas
+  // start-up step 10: fontClipArt from the built-in clip-art object text, no target
+  // start-up step 11: the instrument bank and the music object (PRAXI912BuildMusic)
+  FPSTarget = 25;  // step 12
+  palette = SAMPLENew();  // step 13
+  SAMPLESetSize(palette, PALETTE_SIZE);
+  PRAXI912FillPalette(palette);
+}
+
+// ---- Part sequence -----------------------------------------------------------
+
+void PRAXI912Sequence() {
+  struct Routine {
+    const char* name;
+    void (*run)();
+  };
+  static constexpr Routine cycle[] = {
+      {"interlude", PRAXI912Interlude}, {"warp grid", PRAXI912WarpGrid},
+      {"interlude", PRAXI912Interlude}, {"waves", PRAXI912Waves},
+      {"interlude", PRAXI912Interlude}, {"vector scroller", PRAXI912Scroller},
+      {"interlude", PRAXI912Interlude}, {"lines benchmark", PRAXI912Benchmark},
+      {"interlude", PRAXI912Interlude}, {"curtain", PRAXI912Curtain},
+      {"interlude", PRAXI912Interlude},
+  };
+  for (;;) {
+    for (const Routine& routine : cycle) {
+      HOSTRoutine(routine.name);
+      routine.run();
+    }
+  }
+}
+
+// ---- Frame skeleton ----------------------------------------------------------
+
+bool PRAXI912Frame(void (*drawAfterPace)()) {
+  PRAXI912Pace();
+  if (drawAfterPace) drawAfterPace();
+  PRAXI912Letters();
+  PRAXI912Present();
+  PRAXI912Sound();
+  HOSTFrame();
+  SDLKBDGetKey(keyboard);
+  if (keyboard) {
+    PRAXI912Key(keyboard->keys[0]);
+    keyboard->keys[0] = 0;  // a held key acts in one frame only
+  }
+  if (!nextPart) return false;
+  nextPart = false;
+  return true;
+}
+
+void PRAXI912Pace() {
+  FPSTick();
+  FPSWait();
+  // frame-rate read-out: with showRate, font16 draws FPSRate & 0xFF as two hex
+  // digits at (0, 0) and FPSCount as eight at (0, 16), in its last colour
+}
+
+void PRAXI912Letters() {
+  // group-name letters: font16 draws "MOXA" bottom right, each letter on its
+  // own sine wobble and palette colour
+}
+
+void PRAXI912Present() {
+  // Glow and glare work on copies, so the trails grow from the unprocessed canvas.
+  if (glow) {
+    IMGFXGlow(canvas, glowImage, 3);
+  } else {
+    IMGCopyTo(canvas, glowImage);
+  }
+  if (glare) {
+    IMGFXGlare(glowImage, glareImage);
+  } else {
+    IMGCopyTo(glowImage, glareImage);
+  }
+  SDLDPYBlit(display, (glow || glare) ? glareImage : canvas);
+  if (fade) {
+    IMGFade(canvas, fadeStep);
+  } else {
+    IMGClear(canvas);
+  }
+}
+
+void PRAXI912Sound() {
+  // music: MUSICTick on music under SDL_LockAudio / SDL_UnlockAudio
+  // audio queue: when audio exists and fewer than 4 samples are queued (read
+  // under the lock), SDLSNDPlaySAMPLE the music's output loop
+}
+
+void PRAXI912Key(uint8_t key) {
+  switch (key) {
+    case 27:  // Esc
+    case 'q':
+      PRAXI912Blank();
+      std::exit(0);
+    case ' ':
+      nextPart = true;
+      break;
+    case '5':
+      FPSTarget = 25;
+      break;
+    case '6':
+      FPSTarget = 50;
+      break;
+    case '8':
+      showRate = !showRate;
+      break;
+    case 'u':
+      // vector scroller: its speed + 1, once the scroller exists
+      break;
+    case 'i':
+      // vector scroller: its speed - 1, once the scroller exists
+      break;
+    case 'b':
+      glare = !glare;
+      break;
+    case 'g':
+      glow = !glow;
+      break;
+    case 'm':
+      fade = !fade;
+      break;
+    default:
+      break;
+  }
+}
+
+void PRAXI912Blank() {
+  // Straight to the display, past glow and glare; no pacing, keys or music.
+  for (int32_t i = 0; i < BLANK_PRESENTS; ++i) {
+    IMGFade(canvas, BLANK_FADE);
+    SDLDPYBlit(display, canvas);
+  }
+}
+
+}  // namespace praxi
