@@ -44,17 +44,16 @@ int32_t firstEntry(const RASTER* r) {
 
 uint32_t* row(IMG* img, int32_t y) { return img->pixels + static_cast<size_t>(y) * static_cast<size_t>(img->width); }
 
-// Every row blended toward one colour: the colour's share is the same for the
-// whole row, so it is computed once.
+// Every row blended toward one colour. Red and blue share one multiply:
+// each channel product stays below 2^16, so the two never carry into each
+// other and the result equals the per-channel blend.
 void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
   const uint32_t keep = 256u - alpha;
-  const uint32_t red = (colour & 0xFF0000u) * alpha;
+  const uint32_t redBlue = (colour & 0xFF00FFu) * alpha;
   const uint32_t green = (colour & 0xFF00u) * alpha;
-  const uint32_t blue = (colour & 0xFFu) * alpha;
   for (int32_t x = 0; x < n; ++x) {
     const uint32_t v = p[x];
-    p[x] = ((((v & 0xFF0000u) * keep + red) >> 8) & 0xFF0000u) |
-           ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u) | (((v & 0xFFu) * keep + blue) >> 8);
+    p[x] = ((((v & 0xFF00FFu) * keep + redBlue) >> 8) & 0xFF00FFu) | ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u);
   }
 }
 
