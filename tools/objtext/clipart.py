@@ -123,6 +123,7 @@ _shirt = "5,0 0,3 2,7 3,6 3,15 12,15 12,6 13,7 15,3 10,0"
 _apple = "7,4 10,3 13,4 14,7 13,11 10,14 7,13 4,14 1,11 0,7 1,4 4,3 7,4"
 _face = ngon(7, 7, 7, 10, 18)
 _eyes = L("5,4 5,6|9,4 9,6")
+_small_cloud = L("*1,5 0,4 1,2 3,2 4,0 6,0 7,2 8,3 8,5")
 _mug = "2,6 2,15 11,15 11,6|11,8 14,8 15,9 15,12 14,13 11,13"
 
 
@@ -141,7 +142,7 @@ PICTURES = [
     ("ball2", None, "a football: a centre patch with seams out to the rim",
      ngon(7, 7, 7, 10, 18) + ngon(7, 7, 3, 5, -90) + spokes(7, 7, 3, 7, 5, -90)),
     ("ball3", None, "a tennis ball with its curved seams",
-     ngon(7, 7, 7, 10, 18) + arc(-3, 7, 7, 6, -55, 55, 3) + arc(17, 7, 7, 6, 125, 235, 3)),
+     ngon(7, 7, 7, 10, 18) + L("3,1 5,4 5,10 3,13|11,1 9,4 9,10 11,13")),
     ("ball4", None, "a basketball with its ribs",
      ngon(7, 7, 7, 10, 18) + L("0,7 14,7|7,0 7,14|3,1 5,7 3,13|11,1 9,7 11,13")),
     ("bird1", None, "a gull in flight, seen from the front",
@@ -194,10 +195,9 @@ PICTURES = [
      L("*2,8 0,6 1,4 3,3 5,1 8,1 10,2 12,2 14,4 15,6 13,8|3,10 2,13|6,10 5,14|9,10 8,13"
        "|12,10 11,14")),
     ("clouds1", None, "two clouds",
-     L("*1,6 0,4 2,2 4,2 6,0 8,1 9,3 8,5 6,6") + L("*6,14 4,12 6,9 8,9 10,7 13,8 15,11 14,14")),
+     _small_cloud + L("*5,14 4,12 5,10 7,10 8,8 11,7 13,9 13,10 15,11 15,13 14,14")),
     ("clouds2", None, "three small clouds",
-     L("*1,4 0,2 2,1 4,0 6,1 7,3") + L("*9,8 8,6 10,5 12,4 14,5 15,7")
-     + L("*2,14 1,12 3,11 5,10 7,11 8,13")),
+     _small_cloud + moved(_small_cloud, 7, 5) + moved(_small_cloud, 0, 10)),
     (None, "cube", "a solid cube: only the edges in front",
      L("*7,0 14,4 14,11 7,15 0,11 0,4|0,4 7,8 14,4|7,8 7,15")),
     ("cubeClear1", None, "a glass cube: every edge shows",
@@ -243,12 +243,12 @@ PICTURES = [
     (None, None, "a round lollipop on a stick",
      ngon(7, 5, 5, 10, 18) + L("7,5 8,5 8,6 6,6 6,4 9,4 9,7 5,7|7,10 7,15")),
     ("lolipop2", None, "a lollipop with a swirl",
-     ngon(7, 5, 5, 10, 18) + L("7,5 8,4 9,5 9,6 7,8 5,7 4,5 5,2 7,1 10,2|6,10 6,15|8,10 8,15")),
+     ngon(7, 5, 5, 10, 18) + L("7,5 8,4 9,6 7,8 5,6 5,3 8,2 10,3|6,10 6,15|8,10 8,15")),
     ("lolipopBig1", None, "a big spiral lollipop",
      ngon(7, 6, 6, 12) + L("7,6 8,7 6,8 5,6 6,4 9,4 10,6 10,8 8,10|6,12 6,15 8,15 8,12")),
     ("lolipopBig2", None, "a big lollipop with a bow on its stick",
-     ngon(7, 6, 6, 12) + ngon(7, 6, 3, 8, 22.5) + L("6,12 6,15|8,12 8,15"
-                                                 "|*7,13 4,12 4,14|*7,13 10,12 10,14")),
+     ngon(7, 6, 6, 10, 18) + ngon(7, 6, 3, 6) + L("6,12 6,15|8,12 8,15"
+                                               "|*7,13 4,12 4,14|*7,13 10,12 10,14")),
     ("male1", None, "a man, as on a sign",
      octagon(7, 2, 2) + L("*4,5 10,5 10,10 4,10|4,5 2,10|10,5 12,10|5,10 5,15|9,10 9,15")),
     ("maple", None, "a maple leaf",
@@ -297,7 +297,7 @@ PICTURES = [
      L("*7,0 9,5 14,7 9,9 7,14 5,9 0,7 5,5")),
     ("star5", None, "an eight-pointed star", star(7, 7, 7, 3, 8)),
     ("sun1", None, "the sun with its rays",
-     ngon(7, 7, 4, 10) + _sun_rays(7, 7, 5, 7, 8)),
+     octagon(7, 7, 4, 2) + _sun_rays(7, 7, 5, 7, 8)),
     ("sun2", None, "the sun setting over the sea",
      L("0,9 15,9") + arc(7, 9, 5, 5, 180, 360, 6) + spokes(7, 9, 6, 7.5, 5, 198, 180)
      + L("2,11 5,11|9,11 13,11|4,13 10,13")),
