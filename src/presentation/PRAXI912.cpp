@@ -19,7 +19,10 @@
 #include "platform/RAND.h"
 #include "platform/SDLDPY.h"
 #include "platform/SDLKBD.h"
+#include "presentation/PRAXI912Music.h"
+#include "sound/MUSIC.h"
 #include "sound/SAMPLE.h"
+#include "sound/SDLSND.h"
 
 namespace praxi {
 
@@ -137,7 +140,7 @@ uint32_t PRAXI912Colour(int32_t index) {
 void PRAXI912Init() {
   display = SDLDPYNew();    // step 1: opens 256 x 256 itself
   keyboard = SDLKBDNew();   // step 2: needs the display
-  // start-up step 3: audio output (SDLSNDNew; null leaves the program silent)
+  audio = SDLSNDNew();      // step 3: null leaves the program silent, with no message
   SDLDPYSetMode(display, W, H);  // step 4: the mode again, with the program's constants
   requireDisplay();
   canvas = newImage(display->width, display->height);  // step 5
@@ -149,7 +152,7 @@ void PRAXI912Init() {
   // start-up step 8: font8 from the built-in 8 x 8 object text, target canvas
   // start-up step 9: font16 from the built-in 16 x 16 wire object text, target canvas
   // start-up step 10: fontClipArt from the built-in clip-art object text, no target
-  // start-up step 11: the instrument bank and the music object (PRAXI912BuildMusic)
+  PRAXI912BuildMusic();     // step 11: the music object and its 96 instruments
   FPSTarget = 25;  // step 12
   palette = SAMPLENew();  // step 13
   SAMPLESetSize(palette, PALETTE_SIZE);
@@ -231,9 +234,13 @@ void PRAXI912Present() {
 }
 
 void PRAXI912Sound() {
-  // music: MUSICTick on music under SDL_LockAudio / SDL_UnlockAudio
-  // audio queue: when audio exists and fewer than 4 samples are queued (read
-  // under the lock), SDLSNDPlaySAMPLE the music's output loop
+  // The tick rewrites the loop the device may be playing, and the callback
+  // changes the queue: both only under the audio lock, held for nothing else.
+  SDL_LockAudio();
+  MUSICTick(music);
+  const int32_t queued = (audio != nullptr && audio->queue != nullptr) ? audio->queue->count : 0;
+  SDL_UnlockAudio();
+  if (audio != nullptr && music != nullptr && queued < 4) SDLSNDPlaySAMPLE(audio, music->output);  // locks itself
 }
 
 void PRAXI912Key(uint8_t key) {

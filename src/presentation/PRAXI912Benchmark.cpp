@@ -2,6 +2,7 @@
 // the machine: ten more each frame while the measured rate keeps up with
 // the target, ten fewer (never below 0) while it falls behind.
 #include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Music.h"
 
 #include "effects/LSPIRAL.h"
 #include "imaging/IMG.h"
@@ -48,7 +49,7 @@ void PRAXI912Benchmark() {
   LSPIRALRandomize(spirals[0]);
   LSPIRALRandomize(spirals[1]);
   fadeStep = static_cast<uint32_t>((rand() & 63) + 64) * 0x010101u;  // grey 0x404040 ... 0x7F7F7F
-  // music: period 224
+  PRAXI912SetMusicPeriod(224);
   PRAXI912Blank();
   for (int32_t n = 750; n > 0; --n) {
     drawLines(n);

@@ -120,4 +120,8 @@ MUSIC* PRAXI912NewMusicBank() {
 
 void PRAXI912BuildMusic() { music = PRAXI912NewMusicBank(); }
 
+void PRAXI912SetMusicPeriod(int32_t period) {
+  if (music != nullptr) music->period = period;
+}
+
 }  // namespace praxi

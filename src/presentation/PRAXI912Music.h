@@ -18,5 +18,6 @@ extern const int32_t PRAXI912Notes[1 + 48];
 // ---- Instrument bank
 MUSIC* PRAXI912NewMusicBank();  // a new music object holding the 96 instruments; nullptr when out of memory
 void PRAXI912BuildMusic();      // start-up step: makes the `music` global with its bank
+void PRAXI912SetMusicPeriod(int32_t period);  // frames between music events from the next reload on; ignored without music
 
 }  // namespace praxi

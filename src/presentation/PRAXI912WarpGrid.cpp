@@ -2,6 +2,7 @@
 // waves while the whole grid turns about the centre of the screen. The only
 // routine that draws after pacing, and that pauses before its set-up.
 #include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Music.h"
 
 namespace praxi {
 
@@ -18,7 +19,7 @@ void drawGrid() {
 void PRAXI912WarpGrid() {
   PRAXI912Blank();
   fadeStep = 0x101010u;
-  // music: period 96
+  PRAXI912SetMusicPeriod(96);
   // set-up: build the grid and its morph copy on the first run
   for (int32_t count = 500; count >= 0; --count) {
     if (PRAXI912Frame(drawGrid)) return;

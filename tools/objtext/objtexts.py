@@ -32,8 +32,9 @@ def printable():
 
 # --- the 8 x 8 font --------------------------------------------------------
 
-def font8_design():
-    """(name as written, segments) per code, and what the reader makes of each."""
+def font_design(glyph, esc, name_of):
+    """(name as written, segments) per code of a 256-code font: no glyphs for
+    the control codes and above 127, "space" at 32, "esc" at 127."""
     table = []
     for code in range(256):
         ch = chr(code)
@@ -42,14 +43,16 @@ def font8_design():
         elif code == 32:
             table.append(("space", []))
         elif code == 127:
-            table.append(("esc", fonts.segments(fonts.ESC)))
-        elif code == 63:
-            table.append(("!", fonts.glyph8("!")))
-        elif 97 <= code <= 122:
-            table.append((ch.upper(), fonts.glyph8(ch.upper())))
+            table.append(("esc", fonts.segments(esc)))
         else:
-            table.append((ch, fonts.glyph8(ch)))
+            table.append((name_of(ch), glyph(ch)))
     return table
+
+
+def font8_design():
+    """"?" carries the "!" glyph and name; lower case is named as the capitals."""
+    return font_design(lambda ch: fonts.glyph8("!" if ch == "?" else ch), fonts.ESC,
+                       lambda ch: "!" if ch == "?" else ch.upper())
 
 
 def font8_text():
@@ -109,20 +112,7 @@ def font8_expected():
 # --- the 16 x 16 wire font ------------------------------------------------
 
 def font16_design():
-    table = []
-    for code in range(256):
-        ch = chr(code)
-        if code < 32 or code >= 128:
-            table.append(None)
-        elif code == 32:
-            table.append(("space", []))
-        elif code == 127:
-            table.append(("esc", fonts.segments(fonts.WIRE_ONLY["ESC"])))
-        elif 97 <= code <= 122:
-            table.append((ch, fonts.glyph16(ch.upper())))
-        else:
-            table.append((ch, fonts.glyph16(ch)))
-    return table
+    return font_design(fonts.glyph16, fonts.WIRE_ONLY["ESC"], lambda ch: ch)
 
 
 def font16_text():
