@@ -173,8 +173,12 @@ bool writeZoom(const std::string& chars, bool wire, const std::string& path) {
   constexpr int32_t ZOOM = 45;
   const int32_t cell = wire ? 16 : 8;
   const int32_t tile = cell * ZOOM + 20;
+  if (chars.empty()) {
+    std::fprintf(stderr, "--zoom needs at least one character\n");
+    return false;
+  }
   Library lib(wire ? font16_TEXT : font8_TEXT, cell);
-  if (!lib.ok() || chars.empty()) return false;
+  if (!lib.ok()) return false;
 
   Image img(IMGNew());
   Image screen(IMGNew());
@@ -204,12 +208,13 @@ int main(int argc, char** argv) {
   std::string font = "font8";
   std::string out = "zoom.png";
   app.add_option("--out-dir", outDir, "Folder for the three sheets");
-  app.add_option("--zoom", zoom, "Characters to draw at 45 times their size instead");
+  CLI::Option* zoomOption =
+      app.add_option("--zoom", zoom, "Characters to draw at 45 times their size instead");
   app.add_option("--font", font, "Font for --zoom")->check(CLI::IsMember({"font8", "font16"}));
   app.add_option("--out", out, "PNG file for --zoom");
   CLI11_PARSE(app, argc, argv);
 
-  if (!zoom.empty()) return writeZoom(zoom, font == "font16", out) ? 0 : 1;
+  if (zoomOption->count() > 0) return writeZoom(zoom, font == "font16", out) ? 0 : 1;
 
   const SheetKind kinds[] = {
       {"sheet-font8.png", "8 X 8 FONT, CODES 20-7F", font8_TEXT, 8, 32, 96, 16, 4, false},
