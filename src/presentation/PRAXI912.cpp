@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "effects/LSCROLL.h"
 #include "imaging/IMG.h"
 #include "imaging/IMGFX.h"
 #include "imaging/RASTER.h"
@@ -23,6 +24,7 @@
 #include "sound/MUSIC.h"
 #include "sound/SAMPLE.h"
 #include "sound/SDLSND.h"
+#include "vector/WRAP.h"
 
 namespace praxi {
 
@@ -261,11 +263,11 @@ void PRAXI912Key(uint8_t key) {
     case '8':
       showRate = !showRate;
       break;
-    case 'u':
-      // vector scroller: its speed + 1, once the scroller exists
+    case 'u':  // the scroller's speed, on screen or not; nothing before its first run
+      if (scroller) scroller->speed = wrap::add(scroller->speed, 1);
       break;
     case 'i':
-      // vector scroller: its speed - 1, once the scroller exists
+      if (scroller) scroller->speed = wrap::sub(scroller->speed, 1);
       break;
     case 'b':
       glare = !glare;

@@ -12,6 +12,7 @@ namespace praxi {
 
 struct IMG;
 struct LFONT;
+struct LSCROLL;
 struct MUSIC;
 struct SAMPLE;
 struct SDLDPY;
@@ -45,10 +46,12 @@ extern uint32_t fadeStep;   // what the fade subtracts per channel; each routine
 
 // ---- Part state --------------------------------------------------------------
 extern int32_t lineCount;   // lines benchmark: lineCount + 1 lines a frame; kept across runs
+extern LSCROLL* scroller;   // vector scroller: made on its first run, kept; "u" and "i" change its speed
+extern const char scrollText[];  // the scroll text: 1262 characters in 67 lines
 
 // ---- Start-up and sequence ---------------------------------------------------
 void PRAXI912Init();      // start-up; a display that cannot open ends the process with status 1
-void PRAXI912Sequence();  // the endless part sequence; never returns
+[[noreturn]] void PRAXI912Sequence();  // the endless part sequence; never returns
 void PRAXI912FillPalette(SAMPLE* colours);  // writes the 1536 hue-wheel colours into a sample of that size
 uint32_t PRAXI912Colour(int32_t index);     // palette entry at index mod the palette's size; 0 without a palette
 
