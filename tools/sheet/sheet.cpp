@@ -69,30 +69,35 @@ class Library {
 
   // Draws one glyph with its design origin at (x, y).
   void drawCode(IMG* img, int32_t code, int32_t x, int32_t y, int32_t scale) {
+    placePen(img, x, y, scale);
+    font_->code = code;
+    LFONTDrawChar(font_);
+  }
+
+  // Draws one line of text at scale 1 starting at (x, y).
+  void drawString(IMG* img, const std::string& text, int32_t x, int32_t y) {
+    placePen(img, x, y, 1);
+    LFONTDrawString(font_, text.c_str());
+  }
+
+  // Draws lines of text at scale 1, the first starting at (x, y).
+  void drawText(IMG* img, const char* text, int32_t x, int32_t y) {
+    placePen(img, x, y, 1);
+    LFONTDrawText(font_, text);
+  }
+
+  void setColor(uint32_t colour) { LFONTSetColor(font_, colour); }
+
+ private:
+  void placePen(IMG* img, int32_t x, int32_t y, int32_t scale) {
     font_->target = img;
     font_->pen->x = x;
     font_->pen->y = y;
     font_->scale->x = scale;
     font_->scale->y = scale;
     font_->angle = 0;
-    font_->code = code;
-    LFONTDrawChar(font_);
   }
 
-  // Draws a line of text at scale 1 starting at (x, y).
-  void drawString(IMG* img, const std::string& text, int32_t x, int32_t y) {
-    font_->target = img;
-    font_->pen->x = x;
-    font_->pen->y = y;
-    font_->scale->x = 1;
-    font_->scale->y = 1;
-    font_->angle = 0;
-    LFONTDrawString(font_, text.c_str());
-  }
-
-  void setColor(uint32_t colour) { LFONTSetColor(font_, colour); }
-
- private:
   LIST* glyphs_;
   LFONT* font_;
 };
@@ -107,7 +112,14 @@ struct SheetKind {
   int32_t columns;
   int32_t bigScale;      // scale of the large drawing
   bool named;            // label with index and name rather than hex code
+  const char* sample;    // lines drawn at scale 1 below the grid, or null
 };
+
+// Every printable character, at the size the program draws text.
+constexpr char FONT_SAMPLE[] =
+    "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG.\n"
+    "the quick brown fox, 0123456789\n"
+    "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
 std::string upper(const char* s) {
   std::string out;
@@ -149,10 +161,12 @@ bool writeSheet(const SheetKind& kind, const std::string& dir) {
   const int32_t cellH = band + big + 6;
   const int32_t rows = (kind.count + kind.columns - 1) / kind.columns;
   const int32_t top = 16;
+  const int32_t sampleTop = top + rows * cellH + 6;
+  const int32_t sampleHeight = kind.sample ? 3 * kind.cell + 8 : 0;
 
   Image img(IMGNew());
   if (!img) return false;
-  IMGSetSize(img.get(), kind.columns * cellW + 1, top + rows * cellH + 1);
+  IMGSetSize(img.get(), kind.columns * cellW + 1, top + rows * cellH + 1 + sampleHeight);
   labels.drawString(img.get(), kind.title, 4, 4);
   for (int32_t i = 0; i < kind.count; ++i) {
     const int32_t code = kind.first + i;
@@ -163,6 +177,7 @@ bool writeSheet(const SheetKind& kind, const std::string& dir) {
     lib.drawCode(img.get(), code, x + cellW - kind.cell - 3, y + 3, 1);
     lib.drawCode(img.get(), code, x + (cellW - big) / 2, y + band + 2, kind.bigScale);
   }
+  if (kind.sample) lib.drawText(img.get(), kind.sample, 4, sampleTop);
   return writeImage(dir + "/" + kind.file, img.get());
 }
 
@@ -217,9 +232,9 @@ int main(int argc, char** argv) {
   if (zoomOption->count() > 0) return writeZoom(zoom, font == "font16", out) ? 0 : 1;
 
   const SheetKind kinds[] = {
-      {"sheet-font8.png", "8 X 8 FONT, CODES 20-7F", font8_TEXT, 8, 32, 96, 16, 4, false},
-      {"sheet-font16.png", "16 X 16 WIRE FONT, CODES 20-7F", font16_TEXT, 16, 32, 96, 16, 2, false},
-      {"sheet-clipart.png", "CLIP-ART LIBRARY, 87 PICTURES", clipart_TEXT, 16, 0, 87, 8, 4, true},
+      {"sheet-font8.png", "8 X 8 FONT, CODES 20-7F", font8_TEXT, 8, 32, 96, 16, 4, false, FONT_SAMPLE},
+      {"sheet-font16.png", "16 X 16 WIRE FONT, CODES 20-7F", font16_TEXT, 16, 32, 96, 16, 2, false, FONT_SAMPLE},
+      {"sheet-clipart.png", "CLIP-ART LIBRARY, 87 PICTURES", clipart_TEXT, 16, 0, 87, 8, 4, true, nullptr},
   };
   bool ok = true;
   for (const SheetKind& kind : kinds) ok = writeSheet(kind, outDir) && ok;
