@@ -133,7 +133,7 @@ def _sun_rays(cx, cy, r0, r1, n, phase=0.0):
 
 PICTURES = [
     ("apple1", None, "an apple with its stalk and a leaf",
-     L(_apple + "|7,4 8,1|8,1 10,0 12,1 10,2 8,1")),
+     L(_apple + "|7,4 8,1|*8,1 11,0 10,2")),
     ("apple2", None, "an apple with a bite taken out of its side",
      L("7,4 10,3 12,4 11,6 11,8 12,10 14,10 13,12 10,14 7,13 4,14 1,11 0,7 1,4 4,3 7,4"
        "|7,4 7,1")),
@@ -175,13 +175,13 @@ PICTURES = [
      L("4,15 4,4 5,2 7,0 10,0 12,2 13,4 13,7 10,7 10,4 9,3 8,3 7,4 7,15 4,15"
        "|4,13 7,11|4,9 7,7|4,5 7,3|10,0 10,4")),
     ("car1", None, "a saloon car, side view",
-     L("0,11 0,8 3,7 5,4 10,4 12,7 15,8 15,11|0,11 1,11|7,11 8,11|14,11 15,11|7,4 7,7")
+     L("0,11 0,8 3,7 5,4 10,4 12,7 15,8 15,11|7,11 8,11|7,4 7,7")
      + wheel(4, 12) + wheel(11, 12)),
     ("car2", None, "a low sports car, side view",
-     L("0,10 1,8 6,7 8,5 11,5 13,7 15,8 15,10|0,10 1,10|5,10 10,10|14,10 15,10|8,5 8,7")
+     L("0,10 1,8 6,7 8,5 11,5 13,7 15,8 15,10|5,10 10,10|8,5 8,7")
      + wheel(3, 11) + wheel(12, 11)),
     ("car3", None, "a delivery van, side view",
-     L("0,12 0,4 2,2 11,2 15,7 15,12|0,12 1,12|7,12 8,12|14,12 15,12|11,3 14,7 11,7 11,3")
+     L("0,12 0,4 2,2 11,2 15,7 15,12|7,12 8,12|11,3 14,7 11,7 11,3")
      + wheel(4, 13) + wheel(11, 13)),
     ("circle1", None, "a circle drawn with 16 sides", ngon(7, 7, 7, 16)),
     ("circle2", None, "two circles, one inside the other",
@@ -222,7 +222,7 @@ PICTURES = [
     ("flower4", None, "a flower with four round petals",
      L("*7,7 5,3 7,0 9,3|*7,7 11,5 14,7 11,9|*7,7 9,11 7,14 5,11|*7,7 3,9 0,7 3,5")),
     ("fruit1", None, "a pair of cherries on their stalks",
-     octagon(4, 11, 3) + octagon(11, 12, 3) + L("4,8 8,1|11,9 8,1|8,1 11,0 13,1 10,2 8,1")),
+     octagon(4, 11, 3) + octagon(11, 12, 3) + L("4,8 8,1|11,9 8,1|*8,1 12,0 11,2")),
     ("fruit2", None, "a banana",
      L("*1,3 1,8 3,11 6,13 10,13 13,12 15,10 14,9 11,10 7,10 4,8 3,5 2,3|0,2 1,3")),
     ("heart", None, "a heart",
@@ -245,7 +245,7 @@ PICTURES = [
     ("lolipop2", None, "a lollipop with a swirl",
      ngon(7, 5, 5, 10, 18) + L("7,5 8,4 9,6 7,8 5,6 5,3 8,2 10,3|6,10 6,15|8,10 8,15")),
     ("lolipopBig1", None, "a big spiral lollipop",
-     ngon(7, 6, 6, 12) + L("7,6 8,7 6,8 5,6 6,4 9,4 10,6 10,8 8,10|6,12 6,15 8,15 8,12")),
+     ngon(7, 6, 6, 10, 18) + L("7,6 8,7 6,8 5,6 6,4 9,4 10,6 10,8 8,10|6,12 6,15 8,15 8,12")),
     ("lolipopBig2", None, "a big lollipop with a bow on its stick",
      ngon(7, 6, 6, 10, 18) + ngon(7, 6, 3, 6) + L("6,12 6,15|8,12 8,15"
                                                "|*7,13 4,12 4,14|*7,13 10,12 10,14")),
@@ -271,7 +271,7 @@ PICTURES = [
      L("*7,2 9,3 10,6 13,9 13,12 11,14 7,15 3,14 1,12 1,9 4,6 5,3|7,2 8,0|*8,1 11,0 10,2")),
     ("pentagon", None, "a regular pentagon", ngon(7, 8, 7, 5, -90)),
     ("polo1", None, "a polo shirt with its collar and buttons",
-     L(_shirt + "|5,0 7,3 8,3 10,0|5,0 6,4 7,3|10,0 9,4 8,3|7,3 7,6 8,6 8,3")),
+     L(_shirt + "|5,0 7,3 8,3 10,0|5,0 6,4 7,3|10,0 9,4 8,3|7,3 7,7")),
     ("polo2", None, "a striped polo shirt",
      L(_shirt + "|5,0 7,3 8,3 10,0|3,9 12,9|3,11 12,11|3,13 12,13")),
     ("smile1", None, "a smiling face", _face + _eyes + arc(7, 7, 4, 4, 30, 150, 4)),
@@ -284,7 +284,7 @@ PICTURES = [
     ("smileFace3", None, "a sad face with a tear",
      _face + _eyes + arc(7, 14, 4, 4, 210, 330, 4) + L("*3,7 4,9 2,9")),
     ("smileFace4", None, "a surprised face",
-     _face + L("5,4 5,6|9,4 9,6") + octagon(7, 10, 2)),
+     _face + L("5,4 5,6|9,4 9,6") + wheel(7, 10)),
     ("smileFace5", None, "a grinning face showing its teeth",
      _face + _eyes + L("3,8 11,8|3,8 5,11 9,11 11,8|6,8 6,11|8,8 8,11")),
     ("square1", None, "a square", L("0,0 0,14 14,14 14,0 0,0")),
@@ -317,8 +317,7 @@ PICTURES = [
     ("wheel1", None, "a tyre with its hub",
      ngon(7, 7, 7, 12) + ngon(7, 7, 4, 8, 22.5)),
     ("wheel2", None, "a cart wheel with eight spokes",
-     ngon(7, 7, 7, 12) + L("*6,6 8,6 8,8 6,8|0,7 6,7|8,7 14,7|7,0 7,6|7,8 7,14")
-     + L("2,2 6,6|12,2 8,6|12,12 8,8|2,12 6,8")),
+     ngon(7, 7, 7, 12) + L("*6,6 8,6 8,8 6,8|0,7 14,7|7,0 7,14|2,2 12,12|12,2 2,12")),
     ("wheel3", None, "a cog wheel with six teeth and an axle hole",
      [],  # filled below
      ),
