@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
 
 namespace praxi {
@@ -419,5 +420,56 @@ void IMGFXClipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uin
 int32_t* IMGFXLinePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   return imgk::linePoints(x0, y0, x1, y1, report);
 }
+
+// ==== Copies of the IMG compositing and resampling operations (kernels in IMGCompose)
+
+void IMGFXCopyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h) {
+  imgk::copyRect(src, dst, sx, sy, dx, dy, w, h, imgk::RectOp::Copy, report);
+}
+
+void IMGFXAddRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h) {
+  imgk::copyRect(src, dst, sx, sy, dx, dy, w, h, imgk::RectOp::Add, report);
+}
+
+void IMGFXAddRectSat(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h) {
+  imgk::copyRect(src, dst, sx, sy, dx, dy, w, h, imgk::RectOp::AddSat, report);
+}
+
+void IMGFXCopyRectSpaced(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h,
+                         int32_t stepx, int32_t stepy) {
+  imgk::copyRectSpaced(src, dst, sx, sy, dx, dy, w, h, stepx, stepy, report);
+}
+
+void IMGFXBlendHalf(const IMG* src, IMG* dst, int32_t x, int32_t y) { imgk::blendHalf(src, dst, x, y, report); }
+
+void IMGFXCopyRowWrap(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow, int32_t offset) {
+  imgk::copyRowWrap(src, dst, srcRow, dstRow, offset, imgk::LineOp::Keyed, report);
+}
+
+void IMGFXOrRowWrap(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow, int32_t offset) {
+  imgk::copyRowWrap(src, dst, srcRow, dstRow, offset, imgk::LineOp::Or, report);
+}
+
+void IMGFXCopyColumnWrap(const IMG* src, IMG* dst, int32_t srcCol, int32_t dstCol, int32_t offset) {
+  imgk::copyColumnWrap(src, dst, srcCol, dstCol, offset, report);
+}
+
+void IMGFXCopyRow(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow) {
+  imgk::copyRow(src, dst, srcRow, dstRow, report);
+}
+
+void IMGFXAnd(const IMG* mask, IMG* img) { imgk::andImages(mask, img, report); }
+
+// Centred run tables do not add up to whole rows, so the effects module's
+// scaling samples each destination pixel's centre instead of walking runs.
+void IMGFXScale(const IMG* src, IMG* dst) { imgk::scale(src, dst, imgk::Sampling::PixelCentres, report); }
+
+IMG* IMGFXRotate(const IMG* src, int32_t angle) { return imgk::rotate(src, angle, report); }
+
+int32_t* IMGFXRunTable(int32_t a, int32_t b) { return imgk::runTable(a, b, imgk::RunStart::Half, report); }
+
+int32_t* IMGFXRunTableMirror(int32_t a, int32_t b) { return imgk::runTableMirror(a, b, imgk::RunStart::Half, report); }
+
+int32_t IMGFXFindText(const char* text, const char* pattern) { return imgk::findText(text, pattern, report); }
 
 }  // namespace praxi

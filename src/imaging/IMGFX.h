@@ -55,4 +55,25 @@ void IMGFXInvertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h);     
 void IMGFXClipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour);  // see IMGClipLine
 int32_t* IMGFXLinePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1);                     // see IMGLinePoints
 
+// ==== Copies of the IMG compositing and resampling operations
+// Each behaves as the IMG operation it names, reporting to IMGFX's reporter;
+// the run tables and the scaling differ as noted.
+void IMGFXCopyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);    // see IMGCopyRect
+void IMGFXAddRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);     // see IMGAddRect
+void IMGFXAddRectSat(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);  // see IMGAddRectSat
+void IMGFXCopyRectSpaced(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h,
+                         int32_t stepx, int32_t stepy);                                             // see IMGCopyRectSpaced
+void IMGFXBlendHalf(const IMG* src, IMG* dst, int32_t x, int32_t y);                                // see IMGBlendHalf
+void IMGFXCopyRowWrap(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow, int32_t offset);     // see IMGCopyRowWrap
+void IMGFXOrRowWrap(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow, int32_t offset);       // see IMGOrRowWrap
+void IMGFXCopyColumnWrap(const IMG* src, IMG* dst, int32_t srcCol, int32_t dstCol, int32_t offset);  // see IMGCopyColumnWrap
+void IMGFXCopyRow(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow);                         // see IMGCopyRow
+void IMGFXAnd(const IMG* mask, IMG* img);                                                           // see IMGAnd
+void IMGFXScale(const IMG* src, IMG* dst);        // fills all of dst, each pixel from the source pixel under its centre,
+                                                  // floor((x + 1/2) * sw / dw); otherwise see IMGScale
+IMG* IMGFXRotate(const IMG* src, int32_t angle);  // see IMGRotate
+int32_t* IMGFXRunTable(int32_t a, int32_t b);        // IMGRunTable with the error term starting at half the larger size
+int32_t* IMGFXRunTableMirror(int32_t a, int32_t b);  // IMGRunTableMirror, the same half start
+int32_t IMGFXFindText(const char* text, const char* pattern);  // see IMGFindText
+
 }  // namespace praxi

@@ -5,10 +5,13 @@
 #include <climits>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Owned.h"
 #include "imaging/IMG.h"
+#include "imaging/IMGFX.h"
 
 namespace praxi {
 namespace {
@@ -294,12 +297,18 @@ TEST(IMGCompose, RefusedOnMissingImagesOrPixels) {
 
 // ---- Run tables
 
-// The definition: counts[k] = how many s in 0 ... b' give floor(s * a' / b') = k.
-std::vector<int32_t> referenceRuns(int32_t a, int32_t b) {
+// counts[k] = how many s in 0 ... b' step from run k: with the error term
+// starting at e0 >= 1, run floor((s * a' - e0) / b') + 1 once s * a' reaches
+// e0 (so floor(s * a' / b') for e0 = b'), never past the last run.
+std::vector<int32_t> referenceRuns(int32_t a, int32_t b, bool halfStart = false) {
   int64_t lo = std::abs(int64_t{a}), hi = std::abs(int64_t{b});
   if (lo > hi) std::swap(lo, hi);
+  const int64_t e0 = halfStart ? hi / 2 : hi;
   std::vector<int32_t> c(lo + 1, 0);
-  for (int64_t s = 0; s <= hi; ++s) ++c[hi == 0 ? 0 : s * lo / hi];
+  for (int64_t s = 0; s <= hi; ++s) {
+    const int64_t run = s * lo < e0 || hi == 0 ? 0 : (s * lo - e0) / hi + 1;
+    ++c[std::min(run, lo)];
+  }
   return c;
 }
 
@@ -401,6 +410,105 @@ TEST(IMGCompose, RotationSizeAndTurn) {
   EXPECT_EQ(IMGGetPixel(none.get(), 9, 8), IMGGetPixel(src.get(), 6, 5));
   EXPECT_EQ(IMGGetPixel(quarter.get(), 9, 7), IMGGetPixel(src.get(), 5, 3));
   EXPECT_EQ(IMGGetPixel(half.get(), 0, 0), 0u);  // corners fall outside the source
+}
+
+// ---- The effects module's copies
+
+TEST(IMGCompose, EffectsCopiesBehaveAsTheImageOperations) {
+  const RectCopy fxCopies[] = {IMGFXCopyRect, nullptr, IMGFXAddRect, IMGFXAddRectSat};  // no keyed copy
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int32_t> pos(-6, 6), size(0, 9);
+  for (size_t k = 0; k < 4; ++k) {
+    if (fxCopies[k] == nullptr) continue;
+    for (int trial = 0; trial < 100; ++trial) {
+      Image src = numbered(5, 4, 0x00808080), a = numbered(6, 6, 0x00A0A0A0), b = numbered(6, 6, 0x00A0A0A0);
+      const int32_t sx = pos(rng), sy = pos(rng), dx = pos(rng), dy = pos(rng), w = size(rng), h = size(rng);
+      RECT_KINDS[k].copy(src.get(), a.get(), sx, sy, dx, dy, w, h);
+      fxCopies[k](src.get(), b.get(), sx, sy, dx, dy, w, h);
+      ASSERT_EQ(words(a.get()), words(b.get())) << RECT_KINDS[k].name;
+    }
+  }
+  Image src = numbered(5, 3);
+  src->pixels[2] = 0;
+  using Pair = std::pair<void (*)(IMG*, const IMG*), void (*)(IMG*, const IMG*)>;
+  const Pair pairs[] = {
+      {[](IMG* d, const IMG* s) { IMGCopyRectSpaced(s, d, 0, 0, -1, 1, 5, 3, 2, 2); },
+       [](IMG* d, const IMG* s) { IMGFXCopyRectSpaced(s, d, 0, 0, -1, 1, 5, 3, 2, 2); }},
+      {[](IMG* d, const IMG* s) { IMGBlendHalf(s, d, 2, -1); }, [](IMG* d, const IMG* s) { IMGFXBlendHalf(s, d, 2, -1); }},
+      {[](IMG* d, const IMG* s) { IMGCopyRowWrap(s, d, 0, 3, -2); },
+       [](IMG* d, const IMG* s) { IMGFXCopyRowWrap(s, d, 0, 3, -2); }},
+      {[](IMG* d, const IMG* s) { IMGOrRowWrap(s, d, 1, 0, 9); }, [](IMG* d, const IMG* s) { IMGFXOrRowWrap(s, d, 1, 0, 9); }},
+      {[](IMG* d, const IMG* s) { IMGCopyColumnWrap(s, d, 2, 5, 4); },
+       [](IMG* d, const IMG* s) { IMGFXCopyColumnWrap(s, d, 2, 5, 4); }},
+      {[](IMG* d, const IMG* s) { IMGCopyRow(s, d, 2, 6); }, [](IMG* d, const IMG* s) { IMGFXCopyRow(s, d, 2, 6); }},
+      {[](IMG* d, const IMG* s) { IMGAnd(s, d); }, [](IMG* d, const IMG* s) { IMGFXAnd(s, d); }},
+  };
+  for (const Pair& p : pairs) {
+    Image a = numbered(7, 7, 0x00404040), b = numbered(7, 7, 0x00404040);
+    p.first(a.get(), src.get());
+    p.second(b.get(), src.get());
+    EXPECT_EQ(words(a.get()), words(b.get()));
+    EXPECT_NE(words(a.get()), words(numbered(7, 7, 0x00404040).get()));
+  }
+  Image r1(IMGRotate(src.get(), 77)), r2(IMGFXRotate(src.get(), 77));
+  EXPECT_TRUE(IMGEqual(r1.get(), r2.get()));
+}
+
+TEST(IMGCompose, EffectsCopiesReportToTheirOwnModule) {
+  IMGDebug = 1;
+  IMGFXDebug = 1;
+  testing::internal::CaptureStdout();
+  IMGCopyRect(nullptr, nullptr, 0, 0, 0, 0, 1, 1);
+  IMGFXCopyRect(nullptr, nullptr, 0, 0, 0, 0, 1, 1);
+  EXPECT_EQ(IMGFXRunTable(INT32_MIN, 0), nullptr);
+  EXPECT_EQ(IMGFXFindText(nullptr, "a"), 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  IMGDebug = 0;
+  IMGFXDebug = 0;
+  EXPECT_EQ(out, "IMG error\nIMGFX error\nIMGFX error\nIMGFX error\n");
+}
+
+TEST(IMGCompose, EffectsRunTablesStartAtHalf) {
+  EXPECT_EQ(counts(IMGFXRunTable(3, 7), 4), (std::vector<int32_t>{1, 3, 2, 2}));
+  EXPECT_EQ(counts(IMGFXRunTable(-4, 2), 3), (std::vector<int32_t>{1, 2, 2}));
+  EXPECT_EQ(counts(IMGFXRunTable(0, 1), 1), (std::vector<int32_t>{2}));  // a zero start would step past the table
+  EXPECT_EQ(counts(IMGFXRunTable(1, 1), 2), (std::vector<int32_t>{1, 1}));
+  for (int32_t a = -20; a <= 20; ++a)
+    for (int32_t b = 0; b <= 20; ++b) {
+      if (std::max(std::abs(a), b) <= 1) continue;  // a start at 0 steps at once: the cases above
+      const int32_t n = std::min(std::abs(a), b) + 1;
+      ASSERT_EQ(counts(IMGFXRunTable(a, b), n), referenceRuns(a, b, true)) << a << ", " << b;
+    }
+  EXPECT_EQ(counts(IMGFXRunTableMirror(3, 7), 3), (std::vector<int32_t>{1, 3, 1}));
+  EXPECT_EQ(counts(IMGFXRunTableMirror(1, 1), 1), (std::vector<int32_t>{1}));
+  EXPECT_EQ(counts(IMGFXRunTableMirror(0, 1), 1), (std::vector<int32_t>{0}));
+}
+
+TEST(IMGCompose, EffectsScaleSamplesPixelCentresAndFillsEverything) {
+  struct Case { int32_t sw, sh, dw, dh; std::vector<uint32_t> sourceIndex; };
+  const Case cases[] = {
+      {2, 2, 4, 4, {0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3}},
+      {4, 4, 2, 2, {5, 7, 13, 15}},
+      {4, 2, 4, 1, {4, 5, 6, 7}},  // the centre of the one row lies in source row 1
+      {3, 1, 7, 1, {0, 0, 1, 1, 1, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    Image src = numbered(c.sw, c.sh), dst = makeImage(c.dw, c.dh);
+    IMGFXScale(src.get(), dst.get());
+    std::vector<uint32_t> want;
+    for (uint32_t k : c.sourceIndex) want.push_back(src->pixels[k]);
+    EXPECT_EQ(words(dst.get()), want) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
+  }
+  for (int32_t sw = 1; sw <= 9; ++sw)
+    for (int32_t dw = 1; dw <= 17; ++dw) {
+      Image src = numbered(sw, 3), dst = makeImage(dw, 5);
+      IMGFillRect(dst.get(), 0, 0, dw, 5, 0xDEAD);
+      IMGFXScale(src.get(), dst.get());
+      for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < dw; ++x)
+          ASSERT_EQ(IMGGetPixel(dst.get(), x, y), IMGGetPixel(src.get(), (2 * x + 1) * sw / (2 * dw), (2 * y + 1) * 3 / 10))
+              << sw << " to " << dw << " at " << x << "," << y;
+    }
 }
 
 }  // namespace

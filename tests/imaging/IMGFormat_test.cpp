@@ -12,6 +12,7 @@
 
 #include "Owned.h"
 #include "imaging/IMG.h"
+#include "imaging/IMGFX.h"
 
 namespace praxi {
 namespace {
@@ -131,9 +132,11 @@ TEST(IMGFormat, FindText) {
       {"abcabd", "abd", 6}, {"aab", "ab", 3}, {"abc", "x", 0}, {"xbc", "abc", 0}, {"abc", "", 0},
       {"abc", "a", 1},      {"", "a", 0},     {"ab", "abc", 0}, {nullptr, "a", 0}, {"a", nullptr, 0},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(IMGFindText(c.text, c.pattern), c.index) << (c.text ? c.text : "null") << " / "
-                                                       << (c.pattern ? c.pattern : "null");
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.text ? c.text : "null") + " / " + (c.pattern ? c.pattern : "null");
+    EXPECT_EQ(IMGFindText(c.text, c.pattern), c.index) << what;
+    EXPECT_EQ(IMGFXFindText(c.text, c.pattern), c.index) << what;
+  }
 }
 
 // ---- P6 output
