@@ -14,6 +14,7 @@ struct IMG;
 struct LFONT;
 struct LSCROLL;
 struct MUSIC;
+struct RASTER;
 struct SAMPLE;
 struct SDLDPY;
 struct SDLKBD;
@@ -47,6 +48,9 @@ extern uint32_t fadeStep;   // what the fade subtracts per channel; each routine
 // ---- Part state --------------------------------------------------------------
 extern int32_t lineCount;   // lines benchmark: lineCount + 1 lines a frame; kept across runs
 extern LSCROLL* scroller;   // vector scroller: made on its first run, kept; "u" and "i" change its speed
+extern int32_t mode;        // vector scroller: its spiral layout 0 ... 3, chosen every run
+extern RASTER* backBars;    // vector scroller: opaque bars over the whole canvas, renewed every run
+extern RASTER* frontBars;   // vector scroller: bars blended half and half over the back ones, renewed every run
 extern const char scrollText[];  // the scroll text: 1262 characters in 67 lines
 
 // ---- Start-up and sequence ---------------------------------------------------

@@ -12,14 +12,13 @@
 namespace praxi {
 
 LSCROLL* scroller = nullptr;
+int32_t mode = 0;
+RASTER* backBars = nullptr;
+RASTER* frontBars = nullptr;
 
 namespace {
 
 constexpr int32_t BAR_ENTRIES = 3072;
-
-int32_t mode = 0;             // the spiral's size, chosen every run
-RASTER* backBars = nullptr;   // opaque, over the whole canvas
-RASTER* frontBars = nullptr;  // blended half and half over the back bars
 
 // Six bands of 512 entries (red, yellow, green, cyan, blue, magenta), each
 // rising from black to its full colour and falling back; the first three
