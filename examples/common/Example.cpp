@@ -14,6 +14,9 @@
 #include "Png.h"
 #include "platform/FPS.h"
 #include "platform/SDLDPY.h"
+#include "vector/LFONT.h"
+#include "vector/OBJ2D.h"
+#include "vector/TEXTS.h"
 
 namespace praxi::example {
 
@@ -59,6 +62,35 @@ Image makeImage(int32_t w, int32_t h) {
   Image img(IMGNew());
   IMGSetSize(img.get(), w, h);
   return img;
+}
+
+Font makeFont(int32_t scale, uint32_t colour) {
+  const int32_t cell = 8 * scale;
+  Font font(FONTNew());
+  if (!font) return font;
+  font->width = font->height = cell;
+  font->sheet = IMGNew();
+  IMGSetSize(font->sheet, 16 * cell, 16 * cell);
+  // Draw every vector glyph into its cell: code c at column c % 16, row c / 16.
+  LIST* glyphs = OBJ2DListFromASCII(font8_TEXT);
+  LFONT* vector = LFONTNew();
+  if (!vector) {
+    OBJ2DListFree(&glyphs);
+    return Font();
+  }
+  vector->glyphs = glyphs;
+  vector->target = font->sheet;
+  vector->scale->x = vector->scale->y = scale;
+  LFONTSetColor(vector, colour);
+  for (int32_t c = 0; c < 256; ++c) {
+    vector->code = c;
+    vector->pen->x = c % 16 * cell;
+    vector->pen->y = c / 16 * cell;
+    LFONTDrawChar(vector);
+  }
+  LFONTFree(&vector);  // releases the glyphs; the list itself is ours
+  LISTFree(&glyphs);
+  return font;
 }
 
 int run(int argc, char** argv, const char* title, const DrawFrame& draw) {

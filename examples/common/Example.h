@@ -13,6 +13,7 @@
 
 #include "Owned.h"
 #include "imaging/IMG.h"
+#include "vector/FONT.h"
 
 namespace praxi::example {
 
@@ -30,5 +31,11 @@ int run(int argc, char** argv, const char* title, const DrawFrame& draw);
 // An owned black w x h image; examples use it for sprites and sheets.
 using Image = Owned<IMG, IMGFree>;
 Image makeImage(int32_t w, int32_t h);
+
+// A bitmap font whose sheet holds the 256 glyphs of the built-in 8 x 8 vector
+// font, drawn `scale` times their size in `colour`: cells of 8 * scale pixels,
+// 16 cells to a sheet row. The font owns the sheet; null when out of memory.
+using Font = Owned<FONT, FONTFree>;
+Font makeFont(int32_t scale, uint32_t colour);
 
 }  // namespace praxi::example

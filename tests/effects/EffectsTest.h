@@ -8,6 +8,7 @@
 #include "RandDraws.h"
 #include "imaging/IMG.h"
 #include "platform/RAND.h"
+#include "vector/FONT.h"
 
 namespace praxi::test {
 
@@ -42,6 +43,23 @@ inline int32_t litPixels(const IMG* img) {
   int32_t n = 0;
   for (int32_t i = 0; i < img->width * img->height; ++i) n += img->pixels[i] != 0;
   return n;
+}
+
+using Font = Owned<FONT, FONTFree>;
+
+// A font of square cells, `perRow` to a sheet row and 256 cells in all; the
+// left half of cell c is filled with colour (c + 1) * 0x010101, its right half
+// stays black, so keyed and opaque copies differ and every cell is known.
+inline Font makeFont(int32_t cell, int32_t perRow) {
+  Font font(FONTNew());
+  font->width = font->height = cell;
+  font->sheet = IMGNew();
+  IMGSetSize(font->sheet, cell * perRow, cell * (256 / perRow));
+  for (int32_t c = 0; c < 256; ++c)
+    for (int32_t y = 0; y < cell; ++y)
+      for (int32_t x = 0; x < cell / 2; ++x)
+        IMGSetPixel(font->sheet, (c % perRow) * cell + x, (c / perRow) * cell + y, static_cast<uint32_t>(c + 1) * 0x010101);
+  return font;
 }
 
 }  // namespace praxi::test
