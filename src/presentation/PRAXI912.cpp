@@ -24,6 +24,10 @@
 #include "sound/MUSIC.h"
 #include "sound/SAMPLE.h"
 #include "sound/SDLSND.h"
+#include "vector/LFONT.h"
+#include "vector/OBJ2D.h"
+#include "vector/SINE.h"
+#include "vector/TEXTS.h"
 #include "vector/WRAP.h"
 
 namespace praxi {
@@ -72,6 +76,17 @@ IMG* newImage(int32_t width, int32_t height) {
   IMG* image = IMGNew();
   IMGSetSize(image, width, height);
   return image;
+}
+
+// A vector font over a built-in object text, cells of cell x cell units.
+LFONT* newFont(const char* text, int32_t cell, IMG* target) {
+  LFONT* font = LFONTNew();
+  if (!font) return nullptr;
+  font->size->x = cell;
+  font->size->y = cell;
+  font->glyphs = OBJ2DListFromASCII(text);
+  font->target = target;
+  return font;
 }
 
 // Without a screen the program would run invisibly with no way to quit. SDL
@@ -151,9 +166,9 @@ void PRAXI912Init() {
   srand(SEED);  // step 6: no random number is drawn before this
   startupBars = RASTERNew();  // step 7: advances the random sequence by one
   RASTERSetSize(startupBars, canvas->width);
-  // start-up step 8: font8 from the built-in 8 x 8 object text, target canvas
-  // start-up step 9: font16 from the built-in 16 x 16 wire object text, target canvas
-  // start-up step 10: fontClipArt from the built-in clip-art object text, no target
+  font8 = newFont(font8_TEXT, 8, canvas);        // step 8
+  font16 = newFont(font16_TEXT, 16, canvas);     // step 9
+  fontClipArt = newFont(clipart_TEXT, 16, nullptr);  // step 10: never drawn
   PRAXI912BuildMusic();     // step 11: the music object and its 96 instruments
   FPSTarget = 25;  // step 12
   palette = SAMPLENew();  // step 13
@@ -206,13 +221,44 @@ bool PRAXI912Frame(void (*drawAfterPace)()) {
 void PRAXI912Pace() {
   FPSTick();
   FPSWait();
-  // frame-rate read-out: with showRate, font16 draws FPSRate & 0xFF as two hex
-  // digits at (0, 0) and FPSCount as eight at (0, 16), in its last colour
+  // The read-out keeps the colour font16 was last given (the fourth letter's).
+  if (!showRate || !font16) return;
+  font16->scale->x = 1;
+  font16->scale->y = 1;
+  font16->angle = 0;
+  font16->target = canvas;
+  font16->pen->x = 0;
+  font16->pen->y = 0;
+  LFONTDrawHex8(font16, static_cast<uint32_t>(FPSRate));
+  font16->pen->x = 0;
+  font16->pen->y = 16;
+  LFONTDrawHex32(font16, static_cast<uint32_t>(FPSCount));
 }
 
+// Each letter wobbles -8 ... 7 pixels on its own pair of sine phases; the
+// colours run backwards through the palette from the first letter.
 void PRAXI912Letters() {
-  // group-name letters: font16 draws "MOXA" bottom right, each letter on its
-  // own sine wobble and palette colour
+  struct Letter {
+    char code;
+    int32_t colourOffset, phaseX, dx, phaseY;
+  };
+  static constexpr Letter letters[] = {
+      {'M', 192, 500, -72, 800},
+      {'O', 128, 450, -56, 600},
+      {'X', 64, 400, -40, 400},
+      {'A', 0, 350, -24, 200},
+  };
+  if (!font16) return;
+  font16->angle = 0;
+  font16->scale->x = 1;
+  font16->scale->y = 1;
+  for (const Letter& letter : letters) {
+    LFONTSetColor(font16, PRAXI912Colour(wrap::add(FPSCount, letter.colourOffset)));
+    font16->pen->x = W + (sine(wrap::add(wrap::mul(FPSCount, 23), letter.phaseX)) >> 12) + letter.dx;
+    font16->pen->y = H + (sine(wrap::add(wrap::mul(FPSCount, 17), letter.phaseY)) >> 12) - 24;
+    font16->code = letter.code;
+    LFONTDrawChar(font16);
+  }
 }
 
 void PRAXI912Present() {

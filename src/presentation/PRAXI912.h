@@ -79,6 +79,15 @@ void PRAXI912Scroller();   // the scroll text over raster bars (750 frames)
 void PRAXI912Benchmark();  // adaptive random lines (750 frames)
 void PRAXI912Curtain();    // filled rolling sine curtains (500 frames)
 
+// ---- Word interlude and warp grid --------------------------------------------
+struct OBJ2D;
+extern const char wordList[];  // the interludes' words, each ended by a newline
+extern int32_t wordIndex;      // index of the current letter in wordList; kept between interludes
+extern int32_t zoom;           // the current letter's zoom step: 0, 2, ... 38
+extern uint32_t letterColor;   // colour of the current letter; white at start
+extern OBJ2D* warpGrid;        // the undisturbed grid, built on the first run; never drawn
+extern OBJ2D* warpMorph;       // its displaced, coloured, turned copy, drawn every frame
+
 // ---- Reporter ----------------------------------------------------------------
 extern uint8_t PRAXI912Debug;  // gate of "PRAXI912 Error.\n"; off, nothing sets it
 void PRAXI912Error();          // prints the line while the gate is on

@@ -1,0 +1,32 @@
+// PRAXI912Words: the word list the interludes show, one word per line. Only
+// capitals, digits, the space and "," "." "/", which the 8 x 8 font draws.
+#include "presentation/PRAXI912.h"
+
+namespace praxi {
+
+const char wordList[] =
+    "MOXA\n"
+    "DEMO\n"
+    "0912\n"           // release number
+    "NORTH SPARK\n"    // the event
+    "SPARKMEET\n"      // its other name
+    "PARTY\n"
+    "20120804\n"       // release date
+    "ENGLAND\n"        // the event's country
+    "2012\n"
+    "JULY/AUGUST\n"
+    "COMPETITION\n"
+    "ASSEMBLER\n"
+    "PROGRAM\n"
+    "SUMMER\n"
+    "LONDON, U.K.\n"
+    "HOLYDAYS\n"
+    "OLYMPIC GAMES\n"
+    "SPORTS\n"
+    "HEALTH\n"
+    "LOVE\n"
+    "PEACE\n"
+    "JUSTICE\n"
+    "EARTH\n";
+
+}  // namespace praxi
