@@ -1,0 +1,49 @@
+# Installation: the two deliverables, the praxi912 library, its headers under
+# include/praxi912/ (keeping the subsystem folders, so "imaging/IMG.h" works
+# with -I<prefix>/include/praxi912), a pkg-config file and a CMake package.
+option(PRAXI_INSTALL "Add the install rules" ${PRAXI_TOP_LEVEL})
+if(NOT PRAXI_INSTALL)
+  return()
+endif()
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(PRAXI_INCLUDE_DIR include/praxi912)
+set(PRAXI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/praxi912)
+
+install(TARGETS PRAXI912 PRAXI912-FS RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS praxi912 EXPORT praxi912Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY ${PRAXI_ROOT}/src/ DESTINATION ${PRAXI_INCLUDE_DIR} FILES_MATCHING PATTERN "*.h")
+
+# pkg-config: the prefix is found from the file's own place, so the file stays
+# right whatever prefix `cmake --install --prefix` is given.
+file(RELATIVE_PATH _praxi_pc_to_prefix
+  ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" _praxi_pc_to_prefix "${_praxi_pc_to_prefix}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/praxi912.pc
+"prefix=\${pcfiledir}/${_praxi_pc_to_prefix}
+libdir=\${prefix}/${CMAKE_INSTALL_LIBDIR}
+includedir=\${prefix}/${PRAXI_INCLUDE_DIR}
+
+Name: praxi912
+Description: PRAXI912 module library: images, vector graphics, effects and sound on SDL 1.2
+Version: ${PROJECT_VERSION}
+Requires: sdl
+Libs: -L\${libdir} -lpraxi912
+Cflags: -I\${includedir}
+")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/praxi912.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# CMake package: find_package(praxi912) gives the target praxi912::praxi912.
+install(EXPORT praxi912Targets NAMESPACE praxi912:: DESTINATION ${PRAXI_CMAKE_DIR})
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/praxi912Config.cmake
+"include(CMakeFindDependencyMacro)
+find_dependency(PkgConfig)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl)
+include(\${CMAKE_CURRENT_LIST_DIR}/praxi912Targets.cmake)
+")
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/praxi912ConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/praxi912Config.cmake ${CMAKE_CURRENT_BINARY_DIR}/praxi912ConfigVersion.cmake
+  DESTINATION ${PRAXI_CMAKE_DIR})
