@@ -1,0 +1,255 @@
+// The presentation end to end, through the headless runner: the part
+// sequence and its frame counts, the blank pauses, the keys, the lines
+// benchmark's adaptation, reproducibility; and the deliverable without a
+// display.
+#ifdef PRAXI_RUNNER
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace praxi {
+namespace {
+
+struct Result {
+  int status = -1;  // exit status, -1 when the child did not exit normally
+  std::vector<std::string> lines;
+};
+
+// Runs a shell command line, collecting its standard output by lines.
+Result runCommand(const std::string& command) {
+  Result result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c == '\n') {
+      result.lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(static_cast<char>(c));
+    }
+  }
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+Result runRunner(const std::string& arguments) {
+  return runCommand(std::string(PRAXI_RUNNER) + " " + arguments + " 2>/dev/null");
+}
+
+// One line of --hash or --list-parts output.
+struct Event {
+  std::string kind;  // "frame", "blank" or "part"
+  long frame = 0;
+  std::string name;  // part name
+  std::map<std::string, std::string> fields;
+  long number(const std::string& key) const { return std::stol(fields.at(key)); }
+};
+
+std::vector<Event> parse(const Result& result) {
+  std::vector<Event> events;
+  for (const std::string& line : result.lines) {
+    std::istringstream in(line);
+    Event e;
+    in >> e.kind >> e.frame;
+    if (e.kind == "part") {
+      std::getline(in >> std::ws, e.name);
+    } else {
+      for (std::string field; in >> field;) {
+        const size_t eq = field.find('=');
+        e.fields[field.substr(0, eq)] = field.substr(eq + 1);
+      }
+    }
+    events.push_back(e);
+  }
+  return events;
+}
+
+std::vector<Event> only(const std::vector<Event>& events, const std::string& kind) {
+  std::vector<Event> selected;
+  for (const Event& e : events)
+    if (e.kind == kind) selected.push_back(e);
+  return selected;
+}
+
+// Spaces at frames 0 ... 6 end each routine after its first frame, so the
+// lines benchmark, the eighth routine, starts at frame 7.
+const std::string TO_BENCHMARK = "-k 0:space -k 1:space -k 2:space -k 3:space -k 4:space -k 5:space -k 6:space";
+constexpr long BENCHMARK_START = 7;
+
+TEST(PRAXI912Runner, SameFramesAndKeysGiveTheSameRun) {
+  const std::string args = "--hash --list-parts -n 60 " + TO_BENCHMARK + " -k 20:g -k 30:b -k 40:m --wav /dev/null";
+  const Result first = runRunner(args);
+  const Result second = runRunner(args);
+  ASSERT_EQ(first.status, 0);
+  ASSERT_EQ(only(parse(first), "frame").size(), 60u);
+  EXPECT_EQ(first.lines, second.lines);
+}
+
+// Skipping only the interludes shows the fixed frame counts of the parts:
+// 501 for the warp grid, whose loop runs while its count is >= 0, and 500 or
+// 750 for the others, whose loops run while it is > 0.
+TEST(PRAXI912Runner, PartsRunTheirFrameCountsInSequenceOrder) {
+  struct Expected {
+    long start;
+    const char* name;
+  };
+  const std::vector<Expected> expected = {
+      {0, "interlude"},          {1, "warp grid"}, {502, "interlude"},    {503, "waves"},
+      {1003, "interlude"},       {1004, "vector scroller"},               {1754, "interlude"},
+      {1755, "lines benchmark"}, {2505, "interlude"},                     {2506, "curtain"},
+      {3006, "interlude"},       {3007, "interlude"},                     {3008, "warp grid"},
+  };
+  std::string keys;
+  for (const Expected& e : expected)
+    if (std::string(e.name) == "interlude") keys += " -k " + std::to_string(e.start) + ":space";
+  const Result result = runRunner("--list-parts -n 3010" + keys);
+  ASSERT_EQ(result.status, 0);
+  const std::vector<Event> parts = only(parse(result), "part");
+  ASSERT_EQ(parts.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(parts[i].frame, expected[i].start) << i;
+    EXPECT_EQ(parts[i].name, expected[i].name) << i;
+  }
+}
+
+TEST(PRAXI912Runner, SpaceEndsTheRoutineAfterTheCurrentFrameAndTheNextOpensWithABlank) {
+  for (long frame : {0L, 3L, 17L}) {
+    const Result result = runRunner("--hash --list-parts -n " + std::to_string(frame + 3) + " -k " +
+                                    std::to_string(frame) + ":space");
+    ASSERT_EQ(result.status, 0) << frame;
+    const std::vector<Event> events = parse(result);
+    const std::vector<Event> parts = only(events, "part");
+    ASSERT_GE(parts.size(), 2u) << frame;
+    EXPECT_EQ(parts[1].frame, frame + 1) << frame;
+    EXPECT_EQ(parts[1].name, "warp grid") << frame;
+    // Between the last interlude frame and the first warp-grid frame: the
+    // part line, then exactly the 32 presents of the pause.
+    size_t i = 0;
+    while (!(events[i].kind == "frame" && events[i].frame == frame)) ++i;
+    EXPECT_EQ(events[i + 1].kind, "part") << frame;
+    for (size_t k = 0; k < 32; ++k) EXPECT_EQ(events[i + 2 + k].kind, "blank") << frame;
+    EXPECT_EQ(events[i + 34].kind, "frame") << frame;
+    EXPECT_EQ(events[i + 34].frame, frame + 1) << frame;
+  }
+}
+
+TEST(PRAXI912Runner, QuitBlanksThirtyTwoTimesToBlackAndExitsWithZero) {
+  struct Case {
+    const char* args;
+    long lastFrame;
+  };
+  // The runner's own Esc after the last frame, and "q" from a key script.
+  for (const Case& c : {Case{"-n 12", 11}, Case{"-n 100 -k 9:q", 9}}) {
+    const Result result = runRunner(std::string("--hash ") + TO_BENCHMARK + " " + c.args);
+    EXPECT_EQ(result.status, 0) << c.args;
+    const std::vector<Event> events = parse(result);
+    ASSERT_GE(events.size(), 33u) << c.args;
+    const Event& last = events[events.size() - 33];
+    EXPECT_EQ(last.kind, "frame") << c.args;
+    EXPECT_EQ(last.frame, c.lastFrame) << c.args;
+    for (size_t k = events.size() - 32; k < events.size(); ++k) EXPECT_EQ(events[k].kind, "blank") << c.args;
+    EXPECT_GT(events[events.size() - 32].number("lit"), 0) << "the first present is only darkened " << c.args;
+    EXPECT_EQ(events.back().number("lit"), 0) << c.args;
+  }
+}
+
+TEST(PRAXI912Runner, FadeKeyTurnsTrailsOffAndOn) {
+  const Result result = runRunner("--hash -n 30 " + TO_BENCHMARK + " -k 12:m -k 20:m");
+  ASSERT_EQ(result.status, 0);
+  for (const Event& e : only(parse(result), "frame")) {
+    if (e.frame < BENCHMARK_START) continue;
+    const bool trailsOff = e.frame > 12 && e.frame <= 20;
+    if (trailsOff) {
+      EXPECT_EQ(e.number("canvas"), 0) << "cleared after the present, frame " << e.frame;
+    } else {
+      EXPECT_GT(e.number("canvas"), 0) << "faded lines remain, frame " << e.frame;
+    }
+    EXPECT_GT(e.number("lit"), 0) << e.frame;
+  }
+}
+
+TEST(PRAXI912Runner, KeysFiveAndSixSetTheTargetAndTheRateFollows) {
+  const Result result = runRunner("--hash -n 300 -k 100:6 -k 200:5");
+  ASSERT_EQ(result.status, 0);
+  const std::vector<Event> frames = only(parse(result), "frame");
+  ASSERT_EQ(frames.size(), 300u);
+  for (const Event& e : frames) {
+    const long expected = (e.frame > 100 && e.frame <= 200) ? 50 : 25;
+    EXPECT_EQ(e.number("target"), expected) << e.frame;
+  }
+  EXPECT_EQ(frames[99].number("rate"), 25);
+  EXPECT_EQ(frames[199].number("rate"), 50);  // two virtual seconds at 50 frames per second
+  EXPECT_EQ(frames[299].number("rate"), 25);
+}
+
+// lineCount after each frame, against the rate the frame adapted to (the one
+// measured by the previous frame's tick).
+TEST(PRAXI912Runner, BenchmarkLineCountClimbsByTenWhileTheRateKeepsUpAndStopsAtZero) {
+  const Result result = runRunner("--hash -n 160 " + TO_BENCHMARK + " -k 60:6 -k 120:5");
+  ASSERT_EQ(result.status, 0);
+  const std::vector<Event> frames = only(parse(result), "frame");
+  ASSERT_EQ(frames.size(), 160u);
+  bool climbed = false, fell = false, heldAtZero = false;
+  for (long k = BENCHMARK_START; k < 160; ++k) {
+    const long before = frames[k - 1].number("lines");
+    const long now = frames[k].number("lines");
+    const bool keepsUp = frames[k - 1].number("rate") >= frames[k].number("target");
+    const long expected = keepsUp ? before + 10 : (before > 10 ? before - 10 : 0);
+    EXPECT_EQ(now, expected) << "frame " << k;
+    EXPECT_GE(now, 0) << "frame " << k;
+    climbed |= keepsUp;
+    fell |= !keepsUp && before > 0;
+    heldAtZero |= !keepsUp && before == 0;
+  }
+  EXPECT_TRUE(climbed);
+  EXPECT_TRUE(fell);
+  EXPECT_TRUE(heldAtZero);
+}
+
+TEST(PRAXI912Runner, WavHoldsEachFramesShareOfTheSound) {
+  const std::filesystem::path wav = std::filesystem::temp_directory_path() / "praxi912-runner-test.wav";
+  const Result result = runRunner("-n 20 -k 9:6 --wav " + wav.string());
+  ASSERT_EQ(result.status, 0);
+  // Ten frames of 1764 values at 25, ten of 882 at 50, 16-bit, after the
+  // 44-byte header.
+  EXPECT_EQ(std::filesystem::file_size(wav), 44u + 2u * (10u * 1764u + 10u * 882u));
+  std::filesystem::remove(wav);
+}
+
+TEST(PRAXI912Runner, RefusesMalformedArguments) {
+  for (const char* args : {"-k 5", "-k x:space", "-k 3:nokey", "--png 9-3", "-n 0", "--keys /nonexistent"}) {
+    EXPECT_NE(runRunner(args).status, 0) << args;
+  }
+  const Result help = runRunner("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_FALSE(help.lines.empty());
+}
+
+TEST(PRAXI912Deliverable, WithoutADisplayItSaysSoAndExitsWithOne) {
+  for (const char* env : {"SDL_VIDEODRIVER=nosuchdriver", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"}) {
+    const Result result = runCommand(std::string("env ") + env + " SDL_AUDIODRIVER=dummy timeout 20 " + PRAXI_PROGRAM +
+                                     " 2>&1 >/dev/null");
+    EXPECT_EQ(result.status, 1) << env;
+    // One line of ours; SDL may add lines of its own about the drivers it tried.
+    std::vector<std::string> ours;
+    for (const std::string& line : result.lines)
+      if (line.rfind("PRAXI912:", 0) == 0) ours.push_back(line);
+    ASSERT_EQ(ours.size(), 1u) << env;
+    EXPECT_NE(ours[0].find("the 256 x 256 video mode could not be opened: "), std::string::npos) << env;
+  }
+}
+
+}  // namespace
+}  // namespace praxi
+
+#endif  // PRAXI_RUNNER

@@ -1,0 +1,9 @@
+# The presentation's end-to-end tests: test_presentation starts the headless
+# runner and the deliverables as child processes (the quit key ends a process,
+# so they cannot run inside the test program).
+if(TARGET test_presentation AND TARGET praxi912-runner)
+  target_compile_definitions(test_presentation PRIVATE
+    PRAXI_RUNNER="$<TARGET_FILE:praxi912-runner>"
+    PRAXI_PROGRAM="$<TARGET_FILE:PRAXI912>")
+  add_dependencies(test_presentation praxi912-runner PRAXI912)
+endif()

@@ -1,0 +1,12 @@
+# The real-window tests: each deliverable in its own Xvfb server (label
+# "window"; the sanitizer stage of the test script leaves them out).
+foreach(variant IN ITEMS PRAXI912:windowed PRAXI912-FS:fullscreen)
+  string(REPLACE ":" ";" parts ${variant})
+  list(GET parts 0 program)
+  list(GET parts 1 mode)
+  add_test(NAME window.${program}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/window_test.sh
+            $<TARGET_FILE:${program}> ${mode} ${CMAKE_CURRENT_BINARY_DIR}/window)
+  # xvfb-run -a can pick the same free server number for two runs started together.
+  set_tests_properties(window.${program} PROPERTIES LABELS window TIMEOUT 90 RESOURCE_LOCK xvfb)
+endforeach()

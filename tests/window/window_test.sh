@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The real-window test: runs a deliverable in its own Xvfb server.
+#
+#   window_test.sh PROGRAM windowed|fullscreen OUTDIR
+#
+# windowed:   the window is titled "PRAXI912"; space, pressed until the lines
+#             benchmark (the eighth routine) runs, then a screenshot of the
+#             256 x 256 window must not be all black; Esc ends the program
+#             with status 0 within a few seconds.
+# fullscreen: the window opens with its title and Esc ends it with status 0.
+set -euo pipefail
+
+program=$1
+mode=$2
+outdir=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in xvfb-run xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "window test: $tool is missing (scripts/setup.sh installs it)" >&2
+    exit 1
+  fi
+done
+mkdir -p "$outdir"
+# -a picks a free server number; 24-bit depth gives SDL a 32-bit screen.
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$here/window_session.sh" "$program" "$mode" "$outdir"

@@ -1,0 +1,342 @@
+// praxi912-runner: the presentation itself, run headless on SDL's dummy video
+// and audio drivers with a virtual clock, so a run is reproducible bit for
+// bit and as fast as the machine allows.
+//
+// The clock only moves when the governor sleeps (a sleep of m ms adds m ms;
+// the first tick reads 0). Keys from a script are pushed into SDL's event
+// queue just before the frame's own key poll; after the last frame the
+// runner presses Esc, so the run ends through the quit key's own path (the
+// 32 blank presents, then exit status 0). The sound of each frame,
+// 44100 / FPSTarget values, is pulled from SDLSNDCallback itself while the
+// device's own thread stays paused, so it is exactly what the device would
+// have played.
+//
+// Depends on the praxi912 library (presentation and platform seam), libpng
+// through praxi_tools_common, libsndfile and CLI11.
+#include <SDL.h>
+#include <sndfile.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "Png.h"
+#include "imaging/IMG.h"
+#include "platform/FPS.h"
+#include "platform/HOST.h"
+#include "presentation/PRAXI912.h"
+#include "sound/SDLSND.h"
+
+namespace praxi::runner {
+
+namespace {
+
+constexpr int32_t SAMPLE_RATE = 44100;
+constexpr int32_t ESCAPE = 27;
+
+// ---- Options -----------------------------------------------------------------
+
+struct KeyPress {
+  int64_t frame;
+  int32_t symbol;  // SDL key symbol
+};
+
+struct FrameRange {
+  int64_t first, last;
+};
+
+struct Options {
+  int64_t frames = 250;
+  std::vector<KeyPress> keys;
+  std::vector<FrameRange> pngFrames;
+  std::string pngPrefix = "frame-";
+  std::string wavPath;
+  bool hash = false;
+  bool listParts = false;
+};
+
+// A single character stands for itself; "space", "esc" or "escape", or a
+// decimal SDL key symbol of two or more digits.
+bool parseKey(const std::string& text, int32_t& symbol) {
+  if (text == "space") return symbol = ' ', true;
+  if (text == "esc" || text == "escape") return symbol = ESCAPE, true;
+  if (text.size() == 1) return symbol = static_cast<unsigned char>(text[0]), true;
+  if (text.find_first_not_of("0123456789") != std::string::npos || text.size() > 5) return false;
+  symbol = std::stoi(text);
+  return symbol < 65536;
+}
+
+bool parseFrame(const std::string& text, int64_t& frame) {
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  frame = std::stoll(text);
+  return true;
+}
+
+// "FRAME:KEY"
+bool parseKeyPress(const std::string& text, KeyPress& press) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  return parseFrame(text.substr(0, colon), press.frame) && parseKey(text.substr(colon + 1), press.symbol);
+}
+
+// Lines "FRAME KEY"; '#' starts a comment.
+std::string readKeyScript(const std::string& path, std::vector<KeyPress>& keys) {
+  std::ifstream in(path);
+  if (!in) return "cannot read the key script " + path;
+  std::string line;
+  for (int32_t number = 1; std::getline(in, line); ++number) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream fields(line);
+    std::string frame, key, extra;
+    if (!(fields >> frame)) continue;
+    KeyPress press = {};
+    if (!(fields >> key) || (fields >> extra) || !parseFrame(frame, press.frame) || !parseKey(key, press.symbol))
+      return path + ":" + std::to_string(number) + ": expected \"FRAME KEY\"";
+    keys.push_back(press);
+  }
+  return "";
+}
+
+// "0,10-20,99"
+bool parseFrameList(const std::string& text, std::vector<FrameRange>& ranges) {
+  std::istringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    const size_t dash = item.find('-');
+    FrameRange range = {};
+    if (dash == std::string::npos) {
+      if (!parseFrame(item, range.first)) return false;
+      range.last = range.first;
+    } else if (!parseFrame(item.substr(0, dash), range.first) || !parseFrame(item.substr(dash + 1), range.last) ||
+               range.last < range.first) {
+      return false;
+    }
+    ranges.push_back(range);
+  }
+  return !ranges.empty();
+}
+
+// ---- Observation -------------------------------------------------------------
+
+uint64_t fnv1a(const uint8_t* bytes, size_t n, uint64_t h = 0xCBF29CE484222325ull) {
+  for (size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
+  return h;
+}
+
+// Pixel words hashed as little-endian bytes, so hashes agree across hosts.
+uint64_t hashWords(const std::vector<uint32_t>& words) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (uint32_t w : words) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w >> 16),
+                              static_cast<uint8_t>(w >> 24)};
+    h = fnv1a(bytes, 4, h);
+  }
+  return h;
+}
+
+int64_t litCount(const uint32_t* words, size_t n) {
+  int64_t lit = 0;
+  for (size_t i = 0; i < n; ++i) lit += words[i] != 0;
+  return lit;
+}
+
+struct Snapshot {
+  int32_t width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  bool pending = false;  // presented and not yet reported
+};
+
+struct Run {
+  Options options;
+  uint32_t clockMs = 0;
+  int64_t frame = 0;  // index of the frame now running
+  bool started = false;
+  Snapshot presented;
+  SNDFILE* wav = nullptr;
+} run;
+
+bool pngWanted(int64_t frame) {
+  for (const FrameRange& r : run.options.pngFrames)
+    if (frame >= r.first && frame <= r.last) return true;
+  return false;
+}
+
+std::string imageFields(const Snapshot& s) {
+  char text[64];
+  std::snprintf(text, sizeof text, "image=%016" PRIx64 " lit=%" PRId64, hashWords(s.pixels),
+                litCount(s.pixels.data(), s.pixels.size()));
+  return text;
+}
+
+// A present that no frame claimed belongs to a blank pause.
+void reportBlank() {
+  if (!run.presented.pending) return;
+  run.presented.pending = false;
+  if (run.options.hash) std::printf("blank %" PRId64 " %s\n", run.frame, imageFields(run.presented).c_str());
+}
+
+// This frame's share of the sound, straight from the device callback.
+std::vector<int16_t> pullSound() {
+  const int32_t count = SAMPLE_RATE / (FPSTarget > 0 ? FPSTarget : 1);
+  std::vector<uint8_t> bytes(static_cast<size_t>(count) * 2, 0);  // SDL hands the callback silence
+  if (audio) {
+    SDL_LockAudio();
+    SDLSNDCallback(audio, bytes.data(), static_cast<int>(bytes.size()));
+    SDL_UnlockAudio();
+  }
+  std::vector<int16_t> values(static_cast<size_t>(count));
+  for (size_t i = 0; i < values.size(); ++i)
+    values[i] = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+  return values;
+}
+
+void pushKey(int32_t symbol) {
+  SDL_Event event = {};
+  event.type = SDL_KEYDOWN;
+  event.key.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = static_cast<SDLKey>(symbol);
+  SDL_PushEvent(&event);
+}
+
+// ---- Hooks -------------------------------------------------------------------
+
+uint32_t virtualTicks() { return run.clockMs; }
+
+void virtualDelay(uint32_t ms) { run.clockMs += ms; }
+
+void onPresent(const IMG* image) {
+  reportBlank();
+  Snapshot& s = run.presented;
+  s.width = image->width;
+  s.height = image->height;
+  s.pixels.assign(image->pixels, image->pixels + static_cast<size_t>(image->width) * image->height);
+  s.pending = true;
+}
+
+void onRoutine(const char* name) {
+  if (!run.started) {
+    // Nothing is queued before the first routine, so the device has played
+    // nothing yet; from here on the runner alone pulls its sound.
+    SDL_PauseAudio(1);
+    run.started = true;
+  }
+  reportBlank();
+  if (run.options.listParts) std::printf("part %" PRId64 " %s\n", run.frame, name);
+}
+
+void onFrame() {
+  const std::vector<int16_t> sound = pullSound();
+  if (run.wav) sf_write_short(run.wav, sound.data(), static_cast<sf_count_t>(sound.size()));
+  Snapshot& s = run.presented;
+  if (run.options.hash) {
+    const uint64_t soundHash = fnv1a(reinterpret_cast<const uint8_t*>(sound.data()), sound.size() * 2);
+    const size_t canvasWords = static_cast<size_t>(canvas->width) * canvas->height;
+    std::printf("frame %" PRId64 " %s canvas=%" PRId64 " sound=%016" PRIx64 " rate=%d target=%d lines=%d\n",
+                run.frame, imageFields(s).c_str(), litCount(canvas->pixels, canvasWords), soundHash, FPSRate,
+                FPSTarget, lineCount);
+  }
+  if (pngWanted(run.frame) && !s.pixels.empty()) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%06" PRId64 ".png", run.frame);
+    writePng(run.options.pngPrefix + name, s.width, s.height, s.pixels.data());
+  }
+  s.pending = false;
+  for (const KeyPress& press : run.options.keys)
+    if (press.frame == run.frame) pushKey(press.symbol);
+  if (run.frame == run.options.frames - 1) pushKey(ESCAPE);  // last, so it wins
+  ++run.frame;
+}
+
+void finish() {
+  reportBlank();
+  if (run.wav) sf_close(run.wav);
+  run.wav = nullptr;
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options& options = run.options;
+  std::vector<std::string> keyArgs;
+  std::string keyScript, pngList;
+  CLI::App app{
+      "praxi912-runner: runs the PRAXI912 presentation headless (SDL's dummy video and audio drivers) on a "
+      "virtual clock that moves only when the frame-rate governor sleeps, so every run is reproducible bit for "
+      "bit.\nA frame is one pass of the frame loop (the blank pauses between routines present but are no "
+      "frames). After the last frame the runner presses Esc: the quit key blanks the screen and the process "
+      "exits with status 0.\nKEY is one character (m, 5, q), space, esc, or a decimal SDL key symbol of two or "
+      "more digits (283)."};
+  app.add_option("-n,--frames", options.frames, "frames to run before Esc is pressed (default 250)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("-k,--key", keyArgs, "FRAME:KEY, press KEY at the key poll of FRAME (repeatable)");
+  app.add_option("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
+  app.add_option("--png", pngList, "frames to write as PNG, as presented (list and ranges: 0,10-20)");
+  app.add_option("--png-prefix", options.pngPrefix, "PNG path prefix; the frame number and .png follow (default frame-)");
+  app.add_option("--wav", options.wavPath, "write the sound, 44100 / FPSTarget values a frame from SDLSNDCallback, "
+                                           "as mono 16-bit 44100 Hz WAV");
+  app.add_flag("--hash", options.hash,
+               "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
+               "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
+               "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
+  app.add_flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
+  CLI11_PARSE(app, argc, argv);
+
+  for (const std::string& arg : keyArgs) {
+    KeyPress press = {};
+    if (!parseKeyPress(arg, press)) {
+      std::fprintf(stderr, "praxi912-runner: --key %s: expected FRAME:KEY\n", arg.c_str());
+      return 2;
+    }
+    options.keys.push_back(press);
+  }
+  if (!keyScript.empty()) {
+    const std::string error = readKeyScript(keyScript, options.keys);
+    if (!error.empty()) {
+      std::fprintf(stderr, "praxi912-runner: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!pngList.empty() && !parseFrameList(pngList, options.pngFrames)) {
+    std::fprintf(stderr, "praxi912-runner: --png %s: expected frame numbers and ranges like 0,10-20\n",
+                 pngList.c_str());
+    return 2;
+  }
+  if (!options.wavPath.empty()) {
+    SF_INFO info = {};
+    info.samplerate = SAMPLE_RATE;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    run.wav = sf_open(options.wavPath.c_str(), SFM_WRITE, &info);
+    if (!run.wav) {
+      std::fprintf(stderr, "praxi912-runner: cannot write %s: %s\n", options.wavPath.c_str(), sf_strerror(nullptr));
+      return 2;
+    }
+  }
+
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // What SDL 1.2's entry wrapper does, as in the deliverables.
+  if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0) {
+    std::fprintf(stderr, "praxi912-runner: SDL could not start: %s\n", SDL_GetError());
+    return 1;
+  }
+  std::atexit(SDL_Quit);
+  std::atexit(finish);  // runs first: the last blank line and the WAV are complete before SDL shuts down
+  const HOSTHooks hooks = {virtualTicks, virtualDelay, onPresent, onFrame, onRoutine};
+  HOSTInstall(&hooks);
+  PRAXI912Init();
+  PRAXI912Sequence();
+}
+
+}  // namespace praxi::runner
+
+int main(int argc, char** argv) { return praxi::runner::main(argc, argv); }
