@@ -8,6 +8,7 @@
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
 #include "platform/RAND.h"
+#include "vector/LFONT.h"
 
 namespace praxi {
 
@@ -38,6 +39,22 @@ void adapt() {
   }
 }
 
+// In white, with the scale (1, 1) and angle 0 the letters left font16 in;
+// the count shown is the one after this frame's adaptation.
+void drawCaptions() {
+  if (!font16) return;
+  LFONTSetColor(font16, 0xFFFFFFu);
+  font16->pen->x = 0;
+  font16->pen->y = 32;
+  LFONTDrawString(font16, "Lines Benchmark\n");
+  font16->pen->x = 0;
+  font16->pen->y = H - 64;
+  LFONTDrawString(font16, "Lines Per Frame:\n");
+  font16->pen->x = 16;
+  font16->pen->y = H - 48;
+  LFONTDrawNumber(font16, static_cast<uint32_t>(lineCount));
+}
+
 }  // namespace
 
 void PRAXI912Benchmark() {
@@ -54,8 +71,7 @@ void PRAXI912Benchmark() {
   for (int32_t n = 750; n > 0; --n) {
     drawLines(n);
     adapt();
-    // captions: font16 in white, "Lines Benchmark\n" at (0, 32), "Lines Per
-    // Frame:\n" at (0, H - 64) and LFONTDrawNumber of lineCount at (16, H - 48)
+    drawCaptions();
     if (PRAXI912Frame(nullptr)) return;
   }
 }
