@@ -6,15 +6,21 @@
 // random velocity. So each frame starts from a clear canvas holding only the
 // obstacles, a ring and a bar, and the particles step before they are drawn:
 // they gather around the ring and the bar instead of crossing them. A second
-// grid draws a small sprite centred on each of its particles.
+// grid draws a small sprite centred on each of its particles. The dust starts
+// in a square inside the ring, so the ring soon holds it in.
 #include "Example.h"
 #include "imaging/GRID2D.h"
+#include "platform/RAND.h"
 
 using namespace praxi;
 
 int main(int argc, char** argv) {
   Owned<GRID2D, GRID2DFree> dust(GRID2DNew()), sparks(GRID2DNew());
   GRID2DSetCount(dust.get(), 3000);
+  for (int32_t i = 0; i < dust->count; ++i) {  // x and y of particle i, 16.16
+    dust->particles[6 * i] = (88 + praxi::rand() % 80) << 16;
+    dust->particles[6 * i + 1] = (88 + praxi::rand() % 80) << 16;
+  }
   GRID2DSetCount(sparks.get(), 12);
   example::Image sprite = example::makeImage(7, 7);
   IMGCircle(sprite.get(), 4, 3, 3, 0x40FFFF);

@@ -11,17 +11,22 @@
 using namespace praxi;
 
 int main(int argc, char** argv) {
-  Owned<LFRAME, LFRAMEFree> anywhere(LFRAMENew()), edge(LFRAMENew()), corner(LFRAMENew());
-  LFRAMERandomizeEdge(edge.get());
-  LFRAMERandomizeCorner(corner.get());
+  // One line placed anywhere, two on one edge each, two across a corner.
+  Owned<LFRAME, LFRAMEFree> lines[5];
+  for (auto& f : lines) f.reset(LFRAMENew());
+  auto place = [&] {
+    LFRAMERandomize(lines[0].get());
+    LFRAMERandomizeEdge(lines[1].get());
+    LFRAMERandomizeEdge(lines[2].get());
+    LFRAMERandomizeCorner(lines[3].get());
+    LFRAMERandomizeCorner(lines[4].get());
+  };
+  place();
   return example::run(argc, argv, "LFRAME", [&](IMG* canvas, int32_t frame) {
-    if (frame > 0 && frame % 200 == 0) {
-      LFRAMERandomize(anywhere.get());
-      LFRAMERandomizeEdge(edge.get());
-      LFRAMERandomizeCorner(corner.get());
-    }
-    IMGFade(canvas, 0x141414);
-    for (LFRAME* f : {anywhere.get(), edge.get(), corner.get()}) {
+    if (frame > 0 && frame % 200 == 0) place();
+    IMGFade(canvas, 0x0A0A0A);
+    for (auto& line : lines) {
+      LFRAME* f = line.get();
       LFRAMEStep(f);
       LFRAMEDraw(f, canvas);
       LFRAMEDrawPoints(f, canvas);
