@@ -12,10 +12,10 @@ def _pt(text):
     return int(x), int(y)
 
 
-def L(spec):
+def L(lines):
     """Polylines "x,y x,y ..." separated by "|"; a leading "*" closes one."""
     out = []
-    for part in spec.split("|"):
+    for part in lines.split("|"):
         part = part.strip()
         closed = part.startswith("*")
         points = [_pt(p) for p in part.lstrip("*").split()]
