@@ -8,6 +8,7 @@
 
 #include "imaging/IMG.h"
 #include "platform/RAND.h"
+#include "vector/IDENT.h"
 
 namespace praxi {
 
@@ -17,14 +18,7 @@ constexpr int32_t BOX = 256;
 constexpr int32_t NEW_COUNT = 16;
 constexpr int32_t ONE = 65536;  // one position in 16.16
 
-struct Identification {
-  const char* name;
-  int32_t version;
-  const char* author;
-  const char* language;
-  const char* kind;
-};
-[[maybe_unused]] constexpr Identification IDENTIFICATION{"GRID2D", 20261220, "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT GRID2D_IDENT = {"GRID2D", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() { std::fputs("GRID2D error\n", stdout); }  // no gate: this reporter always prints
 

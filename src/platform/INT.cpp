@@ -4,18 +4,13 @@
 
 #include <cstdio>
 
+#include "vector/IDENT.h"
+
 namespace praxi {
 
 namespace {
 
-struct Identification {
-  const char* name;
-  const char* version;
-  const char* author;
-  const char* language;
-  const char* kind;
-};
-[[maybe_unused]] constexpr Identification INT_ID = {"INT", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT INT_IDENT = {"INT", "20261220", "MOXA", "C++20", "CODE"};
 
 void INTError() { std::fputs("INT: ERROR.\n", stdout); }
 

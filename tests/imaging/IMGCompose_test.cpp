@@ -345,21 +345,30 @@ int32_t sourceOf(int32_t d, int32_t srcSize, int32_t dstSize, bool firstOfRun) {
   return firstOfRun ? ceilDiv(d * srcSize, dstSize) : ceilDiv((d + 1) * srcSize, dstSize) - 1;
 }
 
+// A source size, a destination size and the source word index of every destination word.
+struct ScaleCase {
+  int32_t sw, sh, dw, dh;
+  std::vector<uint32_t> sourceIndex;
+};
+
+void expectScaled(void (*scale)(const IMG*, IMG*), const std::vector<ScaleCase>& cases) {
+  for (const ScaleCase& c : cases) {
+    Image src = numbered(c.sw, c.sh), dst = makeImage(c.dw, c.dh);
+    scale(src.get(), dst.get());
+    std::vector<uint32_t> want;
+    for (uint32_t k : c.sourceIndex) want.push_back(src->pixels[k]);
+    EXPECT_EQ(words(dst.get()), want) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
+  }
+}
+
 TEST(IMGCompose, ScaleTakesTheNearestSourcePixelOfEachRun) {
-  struct Case { int32_t sw, sh, dw, dh; std::vector<uint32_t> sourceIndex; };
-  const Case cases[] = {
+  const std::vector<ScaleCase> cases = {
       {2, 2, 4, 4, {0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3}},
       {4, 4, 2, 2, {5, 7, 13, 15}},  // (1, 1), (3, 1), (1, 3), (3, 3)
       {4, 2, 4, 1, {0, 1, 2, 3}},    // source row 0
       {3, 1, 3, 1, {0, 1, 2}},
   };
-  for (const Case& c : cases) {
-    Image src = numbered(c.sw, c.sh), dst = makeImage(c.dw, c.dh);
-    IMGScale(src.get(), dst.get());
-    std::vector<uint32_t> want;
-    for (uint32_t k : c.sourceIndex) want.push_back(src->pixels[k]);
-    EXPECT_EQ(words(dst.get()), want) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
-  }
+  expectScaled(IMGScale, cases);
   for (int32_t sw = 1; sw <= 9; ++sw)
     for (int32_t sh = 1; sh <= 6; ++sh)
       for (int32_t dw = 1; dw <= 9; ++dw)
@@ -485,20 +494,13 @@ TEST(IMGCompose, EffectsRunTablesStartAtHalf) {
 }
 
 TEST(IMGCompose, EffectsScaleSamplesPixelCentresAndFillsEverything) {
-  struct Case { int32_t sw, sh, dw, dh; std::vector<uint32_t> sourceIndex; };
-  const Case cases[] = {
+  const std::vector<ScaleCase> cases = {
       {2, 2, 4, 4, {0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3}},
       {4, 4, 2, 2, {5, 7, 13, 15}},
       {4, 2, 4, 1, {4, 5, 6, 7}},  // the centre of the one row lies in source row 1
       {3, 1, 7, 1, {0, 0, 1, 1, 1, 2, 2}},
   };
-  for (const Case& c : cases) {
-    Image src = numbered(c.sw, c.sh), dst = makeImage(c.dw, c.dh);
-    IMGFXScale(src.get(), dst.get());
-    std::vector<uint32_t> want;
-    for (uint32_t k : c.sourceIndex) want.push_back(src->pixels[k]);
-    EXPECT_EQ(words(dst.get()), want) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
-  }
+  expectScaled(IMGFXScale, cases);
   for (int32_t sw = 1; sw <= 9; ++sw)
     for (int32_t dw = 1; dw <= 17; ++dw) {
       Image src = numbered(sw, 3), dst = makeImage(dw, 5);
