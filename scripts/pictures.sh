@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the presentation headless through its first cycle and writes one
+# picture of every routine to docs/images/part-<name>.png: interlude, warp
+# grid, waves, scroller, lines benchmark, curtain. The run is reproducible,
+# so the pictures only change when the sequence does.
+#   scripts/pictures.sh            (build dir: $PRAXI_PICTURES_BUILD or build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${PRAXI_PICTURES_BUILD:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_TOOLS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target praxi912-runner
+runner="$build/tools/runner/praxi912-runner"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Where each routine of the first cycle starts ("part N NAME" lines).
+"$runner" --frames 3800 --list-parts >"$scratch/parts.txt"
+start() { awk -v name="$1" '$1 == "part" { $1 = ""; n = $2; $2 = ""; sub(/^ +/, ""); if ($0 == name) { print n; exit } }' "$scratch/parts.txt"; }
+
+# name, routine, frames into the routine: late enough for trails and motion.
+shots=(
+  "interlude|interlude|60"
+  "warp-grid|warp grid|250"
+  "waves|waves|300"
+  "scroller|vector scroller|300"
+  "lines-benchmark|lines benchmark|400"
+  "curtain|curtain|300"
+)
+frames=()
+for shot in "${shots[@]}"; do
+  IFS='|' read -r name routine offset <<<"$shot"
+  first=$(start "$routine")
+  [ -n "$first" ] || { echo "pictures.sh: no $routine in the first cycle" >&2; exit 1; }
+  frames+=("$((first + offset))")
+done
+last=0
+for f in "${frames[@]}"; do [ "$f" -gt "$last" ] && last=$f; done
+list=$(IFS=,; echo "${frames[*]}")
+"$runner" --frames "$((last + 1))" --png "$list" --png-prefix "$scratch/frame-" >/dev/null
+
+mkdir -p docs/images
+for i in "${!shots[@]}"; do
+  IFS='|' read -r name _ _ <<<"${shots[$i]}"
+  cp "$scratch/frame-$(printf '%06d' "${frames[$i]}").png" "docs/images/part-$name.png"
+  echo "docs/images/part-$name.png"
+done
