@@ -1,8 +1,11 @@
-# Every example runs headless for a few frames and must write its PNG.
+# Every example runs headless for a few frames and must write its PNG; all of
+# them together run once more in a real window (label "window").
 file(GLOB _example_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PRAXI_ROOT}/examples/*)
+set(_example_programs)
 foreach(_dir IN LISTS _example_dirs)
   get_filename_component(_name ${_dir} NAME)
   if(TARGET example-${_name})
+    list(APPEND _example_programs $<TARGET_FILE:example-${_name}>)
     set(_png ${CMAKE_CURRENT_BINARY_DIR}/example-${_name}.png)
     add_test(NAME example.${_name}
       COMMAND sh -c "rm -f \"$1\" && \"$0\" --frames 5 --out \"$1\" && test -s \"$1\""
@@ -11,3 +14,10 @@ foreach(_dir IN LISTS _example_dirs)
       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sdl-leaks.supp")
   endif()
 endforeach()
+if(_example_programs)
+  add_test(NAME window.examples
+    COMMAND xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/examples/window_session.sh
+            ${CMAKE_CURRENT_BINARY_DIR}/examples-window ${_example_programs})
+  set_tests_properties(window.examples PROPERTIES LABELS window TIMEOUT 180 RESOURCE_LOCK xvfb)
+endif()

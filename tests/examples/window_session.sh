@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The examples in a real window: run under xvfb-run by tests/examples.cmake.
+#
+#   window_session.sh OUTDIR PROGRAM...
+#
+# Each program must open a 256 x 256 window that is not all black after a
+# second, and end with status 0 within a few seconds of Esc.
+set -uo pipefail
+
+outdir=$1
+shift
+mkdir -p "$outdir"
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+
+fail() {
+  echo "example window test ($name): $*" >&2
+  kill "$pid" 2>/dev/null
+  exit 1
+}
+
+for program in "$@"; do
+  name=$(basename "$program")
+  "$program" >"$outdir/$name.stdout" 2>"$outdir/$name.stderr" &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --pid "$pid" | head -n 1) || fail "no window"
+  [ -n "$wid" ] || fail "no window"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  [ "$WIDTH" = 256 ] && [ "$HEIGHT" = 256 ] || fail "window is ${WIDTH}x${HEIGHT}, not 256x256"
+  sleep 1
+  import -window root -crop "256x256+$X+$Y" +repage "$outdir/$name.png"
+  mean=$(convert "$outdir/$name.png" -format '%[fx:mean]' info:)
+  [ "$mean" != 0 ] || fail "the window is all black"
+  # Held long enough for one frame's poll to see it.
+  xdotool keydown --window "$wid" Escape && sleep 0.15 && xdotool keyup --window "$wid" Escape 2>/dev/null
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Esc"
+  wait "$pid"
+  status=$?
+  [ "$status" = 0 ] || fail "exit status $status after Esc"
+  echo "example window test ($name): passed, picture mean $mean"
+done
