@@ -6,7 +6,8 @@
 //   example-foo                               in a window
 //   example-foo --frames 100 --out foo.png    headless: 100 frames, the last one as PNG
 //
-// Headless runs use SDL's dummy video driver and never wait between frames.
+// Headless runs (--out given; 100 frames unless --frames says otherwise) use
+// SDL's dummy video driver and never wait between frames.
 #pragma once
 #include <cstdint>
 #include <functional>
