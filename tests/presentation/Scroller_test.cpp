@@ -1,18 +1,16 @@
 // The vector-scroller part inside the real presentation, on a virtual clock
 // as the headless runner drives it: the numbers its set-up draws and their
 // order, the speed keys before and after its first run, and the text
-// carrying on from run to run. One presentation per process, so the runs
-// follow each other in a single test.
+// carrying on from run to run. The runs follow each other in one test, since
+// the part keeps its scroller for the rest of the process.
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include "RandDraws.h"
 #include "effects/LSCROLL.h"
 #include "imaging/RASTER.h"
-#include "platform/HOST.h"
 #include "platform/RAND.h"
 #include "presentation/PRAXI912.h"
+#include "presentation/RoutineHarness.h"
 #include "sound/SAMPLE.h"
 #include "vector/LFONT.h"
 #include "vector/LIST.h"
@@ -21,31 +19,22 @@
 namespace praxi {
 namespace {
 
-struct VirtualRun {
-  uint32_t ms = 0;
-  int64_t frames = 0, stopAfter = -1;
-  bool paused = false;        // the routine's blank pause has begun: its set-up is over
-  uint32_t stateAtPause = 0;  // the generator then
-} run;
-
-uint32_t ticks() { return run.ms; }
-void delay(uint32_t ms) { run.ms += ms; }
-void presented(const IMG*) {
-  if (run.paused) return;
-  run.paused = true;
-  run.stateAtPause = randState();
-}
-void frameDone() {
-  if (++run.frames == run.stopAfter) nextPart = true;
-}
-
-// One run of the part, its set-up and pause included, cut after `frames` frames.
-void runScroller(int64_t frames) {
-  run.frames = 0;
-  run.stopAfter = frames;
-  run.paused = false;
+// One run of the part, its set-up and pause included, cut after `frames`
+// frames. The first present is the pause's: the generator's state then is
+// the one the set-up left.
+uint32_t runScroller(int32_t frames) {
+  harness::reset();
+  uint32_t afterSetUp = 0;
+  harness::onPresent = [&](const IMG*) {
+    if (harness::presents == 1) afterSetUp = randState();
+  };
+  harness::onFrame = [frames] {
+    if (harness::frames == frames) nextPart = true;
+  };
   PRAXI912Scroller();
-  ASSERT_EQ(run.frames, frames);
+  EXPECT_EQ(harness::frames, frames);
+  harness::reset();
+  return afterSetUp;
 }
 
 int32_t replay(uint32_t& state) {
@@ -55,11 +44,11 @@ int32_t replay(uint32_t& state) {
 
 // The six set-up draws, in order: font colour, mode, the two bar sets'
 // creation, the back speed, the front speed.
-void expectSetUpDraws(uint32_t before) {
+void expectSetUpDraws(uint32_t before, uint32_t afterSetUp) {
   uint32_t s = before;
   int32_t v[6];
   for (int32_t& x : v) x = replay(s);
-  EXPECT_EQ(test::drawsBetween(before, run.stateAtPause), 6);
+  EXPECT_EQ(test::drawsBetween(before, afterSetUp), 6);
   const auto* glyph = static_cast<const OBJ2D*>(LISTGet(font8->glyphs, 'A'));
   ASSERT_NE(glyph, nullptr);
   EXPECT_EQ(glyph->color, static_cast<uint32_t>(SAMPLEGet(palette, v[0] % palette->size)));
@@ -74,10 +63,7 @@ void expectSetUpDraws(uint32_t before) {
 int64_t textPosition() { return int64_t{scroller->cursor->index} * 8 + scroller->offset; }
 
 TEST(Scroller, SetUpDrawsKeysAndTextAcrossRuns) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_NOPARACHUTE), 0);
-  const HOSTHooks hooks = {ticks, delay, presented, frameDone, nullptr};
-  HOSTInstall(&hooks);
-  PRAXI912Init();
+  harness::start();
   ASSERT_NE(font8, nullptr);
   ASSERT_NE(palette, nullptr);
 
@@ -90,8 +76,7 @@ TEST(Scroller, SetUpDrawsKeysAndTextAcrossRuns) {
 
   {
     SCOPED_TRACE("first run");
-    runScroller(1);
-    expectSetUpDraws(before);
+    expectSetUpDraws(before, runScroller(1));
     ASSERT_NE(scroller, nullptr);
     EXPECT_EQ(scroller->text, scrollText);
     EXPECT_EQ(scroller->cursor->length, 1262);
@@ -116,8 +101,7 @@ TEST(Scroller, SetUpDrawsKeysAndTextAcrossRuns) {
     SCOPED_TRACE("second run, stopped");
     before = randState();
     const int64_t at = textPosition();
-    runScroller(20);
-    expectSetUpDraws(before);
+    expectSetUpDraws(before, runScroller(20));
     EXPECT_EQ(textPosition(), at);
   }
 
@@ -141,8 +125,6 @@ TEST(Scroller, SetUpDrawsKeysAndTextAcrossRuns) {
     runScroller(16);
     EXPECT_EQ(textPosition(), (at + 16) % (1262 * 8));
   }
-  HOSTInstall(nullptr);
-  SDL_Quit();
 }
 
 }  // namespace
