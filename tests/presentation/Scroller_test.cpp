@@ -10,7 +10,7 @@
 #include "imaging/RASTER.h"
 #include "platform/RAND.h"
 #include "presentation/PRAXI912.h"
-#include "presentation/RoutineHarness.h"
+#include "presentation/RoutineRun.h"
 #include "sound/SAMPLE.h"
 #include "vector/LFONT.h"
 #include "vector/LIST.h"
@@ -19,23 +19,7 @@
 namespace praxi {
 namespace {
 
-// One run of the part, its set-up and pause included, cut after `frames`
-// frames. The first present is the pause's: the generator's state then is
-// the one the set-up left.
-uint32_t runScroller(int32_t frames) {
-  harness::reset();
-  uint32_t afterSetUp = 0;
-  harness::onPresent = [&](const IMG*) {
-    if (harness::presents == 1) afterSetUp = randState();
-  };
-  harness::onFrame = [frames] {
-    if (harness::frames == frames) nextPart = true;
-  };
-  PRAXI912Scroller();
-  EXPECT_EQ(harness::frames, frames);
-  harness::reset();
-  return afterSetUp;
-}
+uint32_t runScroller(int32_t frames) { return harness::runRoutine(PRAXI912Scroller, frames); }
 
 int32_t replay(uint32_t& state) {
   state = state * 214013u + 2531011u;
