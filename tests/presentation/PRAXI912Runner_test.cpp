@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -217,7 +218,9 @@ TEST(PRAXI912Runner, BenchmarkLineCountClimbsByTenWhileTheRateKeepsUpAndStopsAtZ
 }
 
 TEST(PRAXI912Runner, WavHoldsEachFramesShareOfTheSound) {
-  const std::filesystem::path wav = std::filesystem::temp_directory_path() / "praxi912-runner-test.wav";
+  // One file per test process: other builds may run this test at the same time.
+  const std::filesystem::path wav =
+      std::filesystem::temp_directory_path() / ("praxi912-runner-" + std::to_string(getpid()) + ".wav");
   const Result result = runRunner("-n 20 -k 9:6 --wav " + wav.string());
   ASSERT_EQ(result.status, 0);
   // Ten frames of 1764 values at 25, ten of 882 at 50, 16-bit, after the
