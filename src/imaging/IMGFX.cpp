@@ -13,9 +13,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
 
 namespace praxi {
 
@@ -80,16 +85,6 @@ struct PixelTaps {
     const int64_t nx = x + dx, ny = y + dy;
     if (nx < 0 || ny < 0 || nx >= img->width || ny >= img->height) return 0;
     return IMGGetPixel(img, static_cast<int32_t>(nx), static_cast<int32_t>(ny));
-  }
-};
-
-// From one row of words, for the border pixels of the row kernels.
-struct RowTaps {
-  const uint32_t* row;
-  int32_t width, x;
-  uint32_t operator()(int64_t dx) const {
-    const int64_t nx = x + dx;
-    return nx >= 0 && nx < width ? row[nx] : 0;
   }
 };
 
@@ -192,36 +187,109 @@ void eachPixel(const IMG* src, IMG* dst, At at) {
 
 // ---- Row kernels for the horizontal per-frame filters
 //
-// Red and blue ride in the two 16-bit lanes of one word, green in another, so
-// each tap is one mask and one add; sums of up to 255 * 8 stay inside a lane.
+// The word form is the portable kernel: red and blue ride in the two 16-bit
+// lanes of one word, green in another, so each tap is one mask and one add
+// (sums of up to 255 * 8 stay inside a lane). On x86 machines with AVX2 the
+// interior of a row goes through byte kernels, eight pixels a register.
+
+constexpr int32_t ROW_REACH = 2;  // taps on each side
 
 // Each 16-bit lane (values below 2^16) clamped to 255.
-uint32_t clampLanes(uint32_t v) {
+inline uint32_t clampLanes(uint32_t v) {
   const uint32_t over = (((v & 0xFF00FF00u) >> 8) + RED_BLUE) & 0x01000100u;  // bit 8 of a lane: value > 255
   return (v | (over - (over >> 8))) & RED_BLUE;
 }
 
-void glowRow(const uint32_t* __restrict in, uint32_t* __restrict out, int32_t from, int32_t to, int32_t s) {
-  const uint32_t laneMask = (0xFFu >> s) * 0x10001u;  // a shifted channel, in both lanes
-  for (int32_t x = from; x < to; ++x) {
-    uint32_t rb = in[x] & RED_BLUE, g = (in[x] >> 8) & 0xFF;
-    for (const int32_t dx : {-2, -1, 1, 2}) {
-      const uint32_t n = in[x + dx];
-      rb += ((n & RED_BLUE) >> s) & laneMask;
-      g += ((n >> 8) & 0xFF) >> s;
-    }
-    out[x] = clampLanes(rb) | clampLanes(g) << 8;
+// One output word from p[-2] ... p[2].
+struct GlowWord {
+  int32_t s;  // 0 ... 8
+  uint32_t operator()(const uint32_t* p) const {
+    const uint32_t laneMask = (0xFFu >> s) * 0x10001u;  // a shifted channel, in both lanes
+    const auto redBlue = [&](uint32_t n) { return ((n & RED_BLUE) >> s) & laneMask; };
+    const auto green = [&](uint32_t n) { return ((n >> 8) & 0xFF) >> s; };
+    const uint32_t rb = (p[0] & RED_BLUE) + redBlue(p[-2]) + redBlue(p[-1]) + redBlue(p[1]) + redBlue(p[2]);
+    const uint32_t g = ((p[0] >> 8) & 0xFF) + green(p[-2]) + green(p[-1]) + green(p[1]) + green(p[2]);
+    return clampLanes(rb) | clampLanes(g) << 8;
+  }
+};
+
+struct GlareWord {
+  uint32_t operator()(const uint32_t* p) const {
+    const auto lanes = [p](uint32_t mask) {
+      return (p[-2] & mask) + (p[-1] & mask) + ((p[0] & mask) << 2) + (p[1] & mask) + (p[2] & mask);
+    };
+    return ((lanes(RED_BLUE) >> 3) & RED_BLUE) | ((lanes(GREEN) >> 3) & GREEN);
+  }
+};
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+[[gnu::target("avx2")]] inline __m256i loadAt(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+[[gnu::target("avx2")]] inline __m256i oddBits(__m256i x, __m256i y) {  // bit 0 of x + y
+  return _mm256_and_si256(_mm256_xor_si256(x, y), _mm256_set1_epi8(1));
+}
+
+// Eight output words from p[-2] ... p[9]: a neighbour shifted by s is a
+// 16-bit shift masked back to its byte; saturating byte adds clamp every
+// channel on its own.
+struct GlowBlock {
+  __m128i count;
+  __m256i lane;
+  [[gnu::target("avx2")]] __m256i operator()(const uint32_t* p) const {
+    __m256i sum = loadAt(p);
+    for (const int32_t dx : {-2, -1, 1, 2})
+      sum = _mm256_adds_epu8(sum, _mm256_and_si256(_mm256_srl_epi16(loadAt(p + dx), count), lane));
+    return sum;
+  }
+};
+
+// Floor averages need no widening: (a + b + d + e + 4c) >> 3 is
+// avg(avg(avg(a, b), avg(d, e)), c) once the quarter gets back the carry its
+// two halves lose when both are odd.
+struct GlareBlock {
+  [[gnu::target("avx2")]] __m256i operator()(const uint32_t* p) const {
+    const __m256i a = loadAt(p - 2), b = loadAt(p - 1), c = loadAt(p), d = loadAt(p + 1), e = loadAt(p + 2);
+    const __m256i oddLeft = oddBits(a, b), oddRight = oddBits(d, e);
+    const __m256i left = _mm256_sub_epi8(_mm256_avg_epu8(a, b), oddLeft);    // floor((a + b) / 2)
+    const __m256i right = _mm256_sub_epi8(_mm256_avg_epu8(d, e), oddRight);  // floor((d + e) / 2)
+    // floor((left + right + carry) / 2): rounds up exactly when both halves dropped a bit
+    const __m256i roundDown = _mm256_andnot_si256(_mm256_and_si256(oddLeft, oddRight), oddBits(left, right));
+    const __m256i quarter = _mm256_sub_epi8(_mm256_avg_epu8(left, right), roundDown);
+    return _mm256_sub_epi8(_mm256_avg_epu8(quarter, c), oddBits(quarter, c));
+  }
+};
+
+// Output columns from ... to - 1 (at least 8) in blocks of eight; the last
+// block is moved back to end at `to`, rewriting a few words with the same values.
+template <class Block>
+[[gnu::target("avx2")]] void eachBlock(const uint32_t* in, uint32_t* out, int32_t from, int32_t to, const Block& block) {
+  const __m256i colours = _mm256_set1_epi32(0x00FFFFFF);
+  for (int32_t x = from;; x += 8) {
+    x = std::min(x, to - 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_and_si256(block(in + x), colours));
+    if (x == to - 8) break;
   }
 }
 
-void glareRow(const uint32_t* __restrict in, uint32_t* __restrict out, int32_t from, int32_t to) {
-  for (int32_t x = from; x < to; ++x) {
-    const uint32_t a = in[x - 2], b = in[x - 1], c = in[x], d = in[x + 1], e = in[x + 2];
-    const uint32_t rb = (a & RED_BLUE) + (b & RED_BLUE) + ((c & RED_BLUE) << 2) + (d & RED_BLUE) + (e & RED_BLUE);
-    const uint32_t g = (a & GREEN) + (b & GREEN) + ((c & GREEN) << 2) + (d & GREEN) + (e & GREEN);
-    out[x] = ((rb >> 3) & RED_BLUE) | ((g >> 3) & GREEN);
-  }
+[[gnu::target("avx2")]] void glowBlocks(const uint32_t* in, uint32_t* out, int32_t from, int32_t to, int32_t s) {
+  eachBlock(in, out, from, to, GlowBlock{_mm_cvtsi32_si128(s), _mm256_set1_epi8(static_cast<char>(0xFF >> s))});
 }
+
+[[gnu::target("avx2")]] void glareBlocks(const uint32_t* in, uint32_t* out, int32_t from, int32_t to) {
+  eachBlock(in, out, from, to, GlareBlock{});
+}
+
+bool hasAvx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+#else
+void glowBlocks(const uint32_t*, uint32_t*, int32_t, int32_t, int32_t) {}
+void glareBlocks(const uint32_t*, uint32_t*, int32_t, int32_t) {}
+bool hasAvx2() { return false; }
+#endif
 
 // The row kernels need both arrays and must not read what they write.
 bool rowsApply(const IMG* src, const IMG* dst) {
@@ -231,18 +299,32 @@ bool rowsApply(const IMG* src, const IMG* dst) {
   return end(src) <= begin(dst) || end(dst) <= begin(src);
 }
 
-// Runs a horizontal filter of the given reach row by row: `border` (the
-// per-pixel formula) where a tap may fall outside the row, `interior` between.
-template <class Border, class Interior>
-void eachRow(const IMG* src, IMG* dst, int32_t reach, Border border, Interior interior) {
+// Runs a horizontal filter over every row. Where all taps lie inside the row
+// `blocks` (when given) or the word form run straight over the row; the few
+// pixels at each end take their taps from a black-padded window, so they come
+// from the same word form with the outside reading as black.
+template <class Word, class Blocks>
+void eachRow(const IMG* src, IMG* dst, Word word, Blocks blocks) {
   const int32_t rows = std::min(src->height, dst->height), cols = std::min(src->width, dst->width);
-  const int32_t lo = std::min(reach, cols), hi = std::max(lo, std::min(cols, src->width - reach));
+  const int32_t lo = std::min(ROW_REACH, cols), hi = std::max(lo, std::min(cols, src->width - ROW_REACH));
+  const bool wide = hasAvx2() && hi - lo >= 8;
   for (int32_t y = 0; y < rows; ++y) {
     const uint32_t* in = src->pixels + static_cast<size_t>(y) * static_cast<size_t>(src->width);
     uint32_t* out = dst->pixels + static_cast<size_t>(y) * static_cast<size_t>(dst->width);
-    for (int32_t x = 0; x < lo; ++x) out[x] = border(RowTaps{in, src->width, x});
-    interior(in, out, lo, hi);
-    for (int32_t x = hi; x < cols; ++x) out[x] = border(RowTaps{in, src->width, x});
+    if (wide) {
+      blocks(in, out, lo, hi);
+    } else {
+      for (int32_t x = lo; x < hi; ++x) out[x] = word(in + x);
+    }
+    // Each end: at most 2 * reach output columns [first, last) and their taps.
+    for (const auto& [first, last] : {std::pair{0, lo}, std::pair{hi, cols}}) {
+      uint32_t window[4 * ROW_REACH];
+      for (int32_t i = 0; i < last - first + 2 * ROW_REACH; ++i) {
+        const int32_t at = first - ROW_REACH + i;
+        window[i] = (at >= 0 && at < src->width) ? in[at] : 0;
+      }
+      for (int32_t x = first; x < last; ++x) out[x] = word(window + ROW_REACH + (x - first));
+    }
   }
 }
 
@@ -313,7 +395,7 @@ void IMGFXGlare(const IMG* src, IMG* dst) {
     eachPixel(src, dst, [](const PixelTaps& p) { return glareAt(p); });
     return;
   }
-  eachRow(src, dst, 2, [](const RowTaps& p) { return glareAt(p); }, glareRow);
+  eachRow(src, dst, GlareWord{}, glareBlocks);
 }
 
 void IMGFXGlare7(const IMG* src, IMG* dst) {
@@ -354,8 +436,9 @@ void IMGFXGlow(const IMG* src, IMG* dst, int32_t s) {
     return;
   }
   const int32_t shift = std::min(s, NO_SHIFT_LEFT);
-  eachRow(src, dst, 2, [s](const RowTaps& p) { return glowAt(p, s); },
-          [shift](const uint32_t* in, uint32_t* out, int32_t from, int32_t to) { glowRow(in, out, from, to, shift); });
+  eachRow(src, dst, GlowWord{shift}, [shift](const uint32_t* in, uint32_t* out, int32_t from, int32_t to) {
+    glowBlocks(in, out, from, to, shift);
+  });
 }
 
 void IMGFXGlow7(const IMG* src, IMG* dst, int32_t s) {

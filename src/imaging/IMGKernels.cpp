@@ -10,6 +10,10 @@
 
 #include "vector/SINE.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>  // saturating byte arithmetic for the fade
+#endif
+
 namespace praxi::imgk {
 
 namespace {
@@ -138,6 +142,12 @@ bool rectInside(const IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) {
          int64_t{x} + w <= img->width && int64_t{y} + h <= img->height;
 }
 
+// a / b; lines inside an image mostly fit the faster 32-bit division.
+uint64_t quotient(uint64_t a, uint64_t b) {
+  if ((a | b) <= UINT32_MAX) return static_cast<uint32_t>(a) / static_cast<uint32_t>(b);
+  return a / b;
+}
+
 // Per-byte a - b clamped at 0, four lanes in one word. `diff` is the lane-wise
 // difference modulo 256; `borrow` has bit 7 set in every lane where b > a.
 uint32_t subtractClamped(uint32_t a, uint32_t b) {
@@ -148,17 +158,6 @@ uint32_t subtractClamped(uint32_t a, uint32_t b) {
 }
 
 }  // namespace
-
-// ---- Helpers
-
-size_t pixelCount(const IMG* img) {
-  if (img->width <= 0 || img->height <= 0) return 0;
-  return static_cast<size_t>(img->width) * static_cast<size_t>(img->height);
-}
-
-bool hasPixels(const IMG* img) { return img != nullptr && img->pixels != nullptr; }
-
-bool inside(const IMG* img, int64_t x, int64_t y) { return x >= 0 && x < img->width && y >= 0 && y < img->height; }
 
 // ---- Lines
 
@@ -183,17 +182,54 @@ LineRun clipLineRun(int32_t width, int32_t height, int32_t x0, int32_t y0, int32
   return runFrom(w, width, first, minorSteps(w, first), last - first + 1);
 }
 
+// Every point of a line is a different pixel, so the walk may be cut into
+// pieces drawn in any order. Long runs are cut into four interleaved walks:
+// four independent error chains keep the processor busy where one chain
+// would wait on its own compare at every pixel.
 void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour) {
-  int64_t at = run.start, e = run.error;
-  for (int64_t i = run.count; i > 0; --i) {
-    pixels[at] = colour;
-    at += run.majorStep;
-    e -= run.minorLength;
-    if (e <= 0) {
-      e += run.majorLength;
-      at += run.minorStep;
+  constexpr int64_t CHAINS = 4, MIN_SPLIT = 16;
+  struct Chain {
+    int64_t at, e;  // e is the error less one, so "error <= 0" is its sign bit
+  };
+  const int64_t major = run.majorStep, minor = run.minorStep, big = run.majorLength, small = run.minorLength;
+  // Branch-free: the turns follow no pattern a predictor learns. The sign of
+  // the error refills it and picks the move from a two-entry table.
+  const int64_t move[2] = {major + minor, major};
+  const auto step = [&](Chain& c) {
+    pixels[c.at] = colour;
+    c.e -= small;
+    const int64_t turn = c.e >> 63;  // all ones when the minor coordinate steps
+    c.e += big & turn;
+    c.at += move[turn + 1];
+  };
+  // The state j steps into the run: the error stays in (0, big] when
+  // 0 < small < big, so the minor steps taken are the smallest count that
+  // keeps it positive; diagonals step every time, straight lines never.
+  const auto after = [&](int64_t j) {
+    int64_t n = 0;
+    if (small == big) {
+      n = j;
+    } else if (small > 0) {
+      const uint64_t taken = static_cast<uint64_t>(j) * static_cast<uint64_t>(small);
+      const uint64_t e0 = static_cast<uint64_t>(run.error);
+      n = taken < e0 ? 0 : static_cast<int64_t>(quotient(taken - e0, static_cast<uint64_t>(big)) + 1);
     }
+    const int64_t e = (small == 0 || small == big) ? run.error
+                                                   : static_cast<int64_t>(static_cast<uint64_t>(run.error) +
+                                                                          static_cast<uint64_t>(n) * static_cast<uint64_t>(big) -
+                                                                          static_cast<uint64_t>(j) * static_cast<uint64_t>(small));
+    return Chain{run.start + j * major + n * minor, e - 1};
+  };
+  Chain last{run.start, run.error - 1};
+  int64_t left = run.count;
+  if (run.count >= MIN_SPLIT) {
+    const int64_t piece = run.count / CHAINS;
+    Chain a = last, b = after(piece), c = after(2 * piece), d = after(3 * piece);
+    for (int64_t i = piece; i > 0; --i) step(a), step(b), step(c), step(d);
+    last = d;
+    left = run.count - CHAINS * piece;
   }
+  for (; left > 0; --left) step(last);
 }
 
 int64_t linePointCount(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -302,7 +338,16 @@ void fade(IMG* img, uint32_t colour, Reporter report) {
   }
   const uint32_t c = colour | 0xFF000000u;  // the top byte always ends at 0
   uint32_t* p = img->pixels;
-  for (size_t i = 0, n = pixelCount(img); i < n; ++i) p[i] = subtractClamped(p[i], c);
+  const size_t n = pixelCount(img);
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i by = _mm_set1_epi32(static_cast<int32_t>(c));
+  for (; i + 4 <= n; i += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(p + i);
+    _mm_storeu_si128(at, _mm_subs_epu8(_mm_loadu_si128(at), by));
+  }
+#endif
+  for (; i < n; ++i) p[i] = subtractClamped(p[i], c);
 }
 
 }  // namespace praxi::imgk

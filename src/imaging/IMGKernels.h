@@ -15,9 +15,20 @@ namespace praxi::imgk {
 using Reporter = void (*)();
 
 // ---- Helpers
-size_t pixelCount(const IMG* img);  // width * height, 0 when either is not positive
-bool hasPixels(const IMG* img);     // img and its array exist (an empty image has a one-word array)
-bool inside(const IMG* img, int64_t x, int64_t y);  // (x, y) is a pixel of img
+
+// width * height, 0 when either is not positive
+inline size_t pixelCount(const IMG* img) {
+  if (img->width <= 0 || img->height <= 0) return 0;
+  return static_cast<size_t>(img->width) * static_cast<size_t>(img->height);
+}
+
+// img and its array exist (an empty image has a one-word array)
+inline bool hasPixels(const IMG* img) { return img != nullptr && img->pixels != nullptr; }
+
+// (x, y) is a pixel of img
+inline bool inside(const IMG* img, int64_t x, int64_t y) {
+  return x >= 0 && x < img->width && y >= 0 && y < img->height;
+}
 
 // ---- Lines
 // The walk of one line restricted to the pixels of an image of w x h: count

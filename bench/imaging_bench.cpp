@@ -1,0 +1,194 @@
+// Imaging kernels: lines against SDL_gfx's lineColor, full-image passes
+// against memcpy of the same 256 KiB, glow and glare against their per-pixel
+// definition. Every comparison runs in the same program on the same data.
+#include <SDL.h>
+#include <SDL_gfxPrimitives.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "../tests/imaging/IMGReference.h"
+#include "imaging/IMG.h"
+#include "imaging/IMGFX.h"
+
+namespace {
+
+using namespace praxi;
+
+constexpr int32_t SIDE = 256;
+constexpr size_t WORDS = SIDE * SIDE;  // 256 KiB of pixels
+
+struct Line {
+  int32_t x0, y0, x1, y1;
+};
+
+// One fixed set of random lines inside 256 x 256, and its pixel count.
+const std::vector<Line>& lineSet() {
+  static const std::vector<Line> lines = [] {
+    std::mt19937 gen(912);
+    std::uniform_int_distribution<int32_t> coord(0, SIDE - 1);
+    std::vector<Line> out(4096);
+    for (Line& l : out) l = {coord(gen), coord(gen), coord(gen), coord(gen)};
+    return out;
+  }();
+  return lines;
+}
+
+int64_t linePixels() {
+  int64_t n = 0;
+  for (const Line& l : lineSet()) n += std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0)) + 1;
+  return n;
+}
+
+struct Image {
+  IMG* img = IMGNew();
+  explicit Image(bool random = true) {
+    IMGSetSize(img, SIDE, SIDE);
+    std::mt19937 gen(7);
+    if (random)
+      for (size_t i = 0; i < WORDS; ++i) img->pixels[i] = gen() & 0xFFFFFFu;
+  }
+  ~Image() { IMGFree(&img); }
+};
+
+void countLines(benchmark::State& state) {
+  const double lines = static_cast<double>(lineSet().size()), pixels = static_cast<double>(linePixels());
+  state.counters["lines/s"] = benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["pixels/s"] = benchmark::Counter(pixels, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void countBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(WORDS * 4));
+}
+
+// ---- Lines
+
+void BM_IMGLine(benchmark::State& state) {
+  Image canvas(false);
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    for (const Line& l : lineSet()) IMGLine(canvas.img, l.x0, l.y0, l.x1, l.y1, ++colour & 0xFFFFFF);
+    benchmark::ClobberMemory();
+  }
+  countLines(state);
+}
+BENCHMARK(BM_IMGLine);
+
+void BM_IMGClipLine(benchmark::State& state) {
+  Image canvas(false);
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    for (const Line& l : lineSet()) IMGClipLine(canvas.img, l.x0, l.y0, l.x1, l.y1, ++colour & 0xFFFFFF);
+    benchmark::ClobberMemory();
+  }
+  countLines(state);
+}
+BENCHMARK(BM_IMGClipLine);
+
+void BM_SDLgfxLineColor(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, SIDE, SIDE, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  if (surface == nullptr) {
+    state.SkipWithError("no SDL surface");
+    return;
+  }
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    for (const Line& l : lineSet()) {
+      lineColor(surface, static_cast<Sint16>(l.x0), static_cast<Sint16>(l.y0), static_cast<Sint16>(l.x1),
+                static_cast<Sint16>(l.y1), ((++colour & 0xFFFFFF) << 8) | 0xFF);  // RGBA, opaque
+    }
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(surface);
+  countLines(state);
+}
+BENCHMARK(BM_SDLgfxLineColor);
+
+// ---- Full-image passes and their floor
+
+void BM_Memcpy256KiB(benchmark::State& state) {
+  std::vector<uint32_t> from(WORDS, 0x123456), to(WORDS);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), WORDS * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_Memcpy256KiB);
+
+void BM_IMGClear(benchmark::State& state) {
+  Image img;
+  for (auto _ : state) {
+    IMGClear(img.img);
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_IMGClear);
+
+void BM_IMGCopyTo(benchmark::State& state) {
+  Image src, dst;
+  for (auto _ : state) {
+    IMGCopyTo(src.img, dst.img);
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_IMGCopyTo);
+
+void BM_IMGFade(benchmark::State& state) {
+  Image img;
+  for (auto _ : state) {
+    IMGFade(img.img, 0x010101);
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_IMGFade);
+
+void BM_IMGFXGlow(benchmark::State& state) {
+  Image src, dst;
+  for (auto _ : state) {
+    IMGFXGlow(src.img, dst.img, 3);
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_IMGFXGlow);
+
+void BM_IMGFXGlare(benchmark::State& state) {
+  Image src, dst;
+  for (auto _ : state) {
+    IMGFXGlare(src.img, dst.img);
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_IMGFXGlare);
+
+// ---- The per-pixel definitions the fast kernels replace
+
+void BM_ReferenceGlow(benchmark::State& state) {
+  Image src, dst;
+  for (auto _ : state) {
+    reference::glow(src.img, dst.img, 3);
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_ReferenceGlow);
+
+void BM_ReferenceGlare(benchmark::State& state) {
+  Image src, dst;
+  for (auto _ : state) {
+    reference::glare(src.img, dst.img);
+    benchmark::ClobberMemory();
+  }
+  countBytes(state);
+}
+BENCHMARK(BM_ReferenceGlare);
+
+}  // namespace
