@@ -29,40 +29,42 @@ RASTER* bars() {
   return r;
 }
 
-// Both layers of the scroller's background, as drawn every frame.
-void BM_BarLayers(benchmark::State& state) {
+// A canvas and the scroller's two bar layers.
+struct BarScene {
   IMG* img = canvasImage();
   RASTER* back = bars();
   RASTER* front = bars();
-  for (auto _ : state) {
-    RASTERAdvance(back);
-    RASTERAdvance(front);
-    RASTERDrawRows(back, img);
-    RASTERBlendRows(front, img, 128);
-    benchmark::DoNotOptimize(img->pixels[0]);
+  ~BarScene() {
+    RASTERFree(&back);
+    RASTERFree(&front);
+    IMGFree(&img);
   }
-  RASTERFree(&back);
-  RASTERFree(&front);
-  IMGFree(&img);
+};
+
+// Both layers of the scroller's background, as drawn every frame.
+void BM_BarLayers(benchmark::State& state) {
+  BarScene scene;
+  for (auto _ : state) {
+    RASTERAdvance(scene.back);
+    RASTERAdvance(scene.front);
+    RASTERDrawRows(scene.back, scene.img);
+    RASTERBlendRows(scene.front, scene.img, 128);
+    benchmark::DoNotOptimize(scene.img->pixels[0]);
+  }
 }
 BENCHMARK(BM_BarLayers);
 
 // The same two layers through the checked span operations, row by row.
 void BM_BarLayersThroughSpans(benchmark::State& state) {
-  IMG* img = canvasImage();
-  RASTER* back = bars();
-  RASTER* front = bars();
+  BarScene scene;
+  const auto entry = [](const RASTER* r, int32_t y) { return r->colours[((r->position >> 16) + y) % r->count]; };
   for (auto _ : state) {
-    RASTERAdvance(back);
-    RASTERAdvance(front);
-    for (int32_t y = 0; y < 256; ++y) IMGFXHLine(img, y, 0, 255, back->colours[((back->position >> 16) + y) % 3072]);
-    for (int32_t y = 0; y < 256; ++y)
-      IMGFXHLineBlend(img, y, 0, 255, front->colours[((front->position >> 16) + y) % 3072], 128);
-    benchmark::DoNotOptimize(img->pixels[0]);
+    RASTERAdvance(scene.back);
+    RASTERAdvance(scene.front);
+    for (int32_t y = 0; y < 256; ++y) IMGFXHLine(scene.img, y, 0, 255, entry(scene.back, y));
+    for (int32_t y = 0; y < 256; ++y) IMGFXHLineBlend(scene.img, y, 0, 255, entry(scene.front, y), 128);
+    benchmark::DoNotOptimize(scene.img->pixels[0]);
   }
-  RASTERFree(&back);
-  RASTERFree(&front);
-  IMGFree(&img);
 }
 BENCHMARK(BM_BarLayersThroughSpans);
 

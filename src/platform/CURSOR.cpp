@@ -5,18 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "vector/IDENT.h"
+
 namespace praxi {
 
 namespace {
 
-struct Identification {
-  const char* name;
-  const char* version;
-  const char* author;
-  const char* language;
-  const char* kind;
-};
-[[maybe_unused]] constexpr Identification CURSOR_ID = {"CURSOR", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT CURSOR_IDENT = {"CURSOR", "20261220", "MOXA", "C++20", "CODE"};
 
 constexpr char DEFAULT_TEXT[] = "MOXA";
 

@@ -7,18 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "vector/IDENT.h"
+
 namespace praxi {
 
 namespace {
 
-struct Identification {
-  const char* name;
-  const char* version;
-  const char* author;
-  const char* language;
-  const char* kind;
-};
-[[maybe_unused]] constexpr Identification CURSORX_ID = {"CURSORX", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT CURSORX_IDENT = {"CURSORX", "20261220", "MOXA", "C++20", "CODE"};
 
 constexpr bool REPORTS = false;  // build-time diagnostic switch
 
