@@ -158,9 +158,9 @@ TEST(IMGStorage, MissingPixelArrayIsRefusedNotTouched) {
 TEST(IMGPixels, OutsideReadsZeroAndWritesAreDroppedSilently) {
   Image img = makeImage(4, 3);
   const std::pair<int32_t, int32_t> outside[] = {{4, 0}, {0, 3}, {-1, 0}, {0, -1}, {INT32_MIN, INT32_MAX}};
-  for (auto [x, y] : outside) {
-    EXPECT_EQ(reported([&] { IMGSetPixel(img.get(), x, y, 0xFFFFFF); }), "");
-    EXPECT_EQ(IMGGetPixel(img.get(), x, y), 0u);
+  for (const auto& at : outside) {
+    EXPECT_EQ(reported([&] { IMGSetPixel(img.get(), at.first, at.second, 0xFFFFFF); }), "");
+    EXPECT_EQ(IMGGetPixel(img.get(), at.first, at.second), 0u);
   }
   EXPECT_TRUE(litPixels(img.get()).empty());
   IMGSetPixel(img.get(), 3, 2, 0x01FFFFFFu);
@@ -399,13 +399,17 @@ TEST(IMGColour, FadeClampsEachChannelAndClearsTheTopByte) {
 
 TEST(IMGColour, FadeMatchesPerChannelDefinitionOnRandomWords) {
   std::mt19937 gen(5);
-  Image fast = makeImage(61, 7), slow = makeImage(61, 7);
-  for (int round = 0; round < 50; ++round) {
-    for (int i = 0; i < 61 * 7; ++i) fast->pixels[i] = slow->pixels[i] = gen();
-    const uint32_t colour = gen();
-    IMGFade(fast.get(), colour);
-    reference::fade(slow.get(), colour);
-    ASSERT_TRUE(IMGEqual(fast.get(), slow.get())) << std::hex << colour;
+  const int32_t sizes[][2] = {{1, 1}, {1, 3}, {3, 1}, {5, 1}, {61, 7}, {256, 256}};
+  for (const auto& size : sizes) {
+    const int32_t n = size[0] * size[1];
+    Image fast = makeImage(size[0], size[1]), slow = makeImage(size[0], size[1]);
+    for (int round = 0; round < 20; ++round) {
+      for (int32_t i = 0; i < n; ++i) fast->pixels[i] = slow->pixels[i] = gen();
+      const uint32_t colour = gen();
+      IMGFade(fast.get(), colour);
+      reference::fade(slow.get(), colour);
+      ASSERT_TRUE(IMGEqual(fast.get(), slow.get())) << size[0] << "x" << size[1] << " by " << std::hex << colour;
+    }
   }
 }
 
