@@ -59,13 +59,11 @@ void IMGFade(IMG* img, uint32_t colour);  // every channel minus colour's, clamp
 // changing nothing, when an image or its pixel array is missing. src and dst
 // may be one image only where the rectangles do not overlap.
 
-// ---- Rectangle copies
+// ---- Rectangle copies (src, dst, sx, sy, dx, dy, w, h); s is the source word, d the destination word
 void IMGCopyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);       // d = s
 void IMGCopyRectKeyed(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);  // d = s where s != 0
-void IMGAddRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);    // d += s as whole words:
-                                                                                                                     // a channel's overflow carries up
-void IMGAddRectSat(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);  // channels min(255, s + d),
-                                                                                                                     // top byte 0
+void IMGAddRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);        // d += s, carrying up
+void IMGAddRectSat(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);     // min(255, s + d) a channel
 void IMGCopyRectSpaced(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h,
                        int32_t stepx, int32_t stepy);  // keyed, (sx + i, sy + j) to (dx + i * stepx, dy + j * stepy); refused when a step < 1
 void IMGBlendHalf(const IMG* src, IMG* dst, int32_t x, int32_t y);  // non-zero src pixels averaged into dst at (x, y), top byte 0
@@ -100,7 +98,8 @@ int32_t* IMGRunTableMirror(int32_t a, int32_t b);  // min(|a|, |b|) runs filled 
 constexpr int64_t IMG_READ_LIMIT = int64_t{1} << 24;  // most pixels a reader makes an image of
 
 char* IMGToASCII(const IMG* img);        // new text owned by the caller (std::free); "IMG{}" for no pixels; nullptr when refused
-IMG* IMGFromASCII(const char* text);     // image from the text form; nullptr when text is null or "IMG", "{" or "P3\n" is missing
+IMG* IMGFromASCII(const char* text);     // image from the text form; nullptr when text is null, "IMG", "{" or "P3\n" is missing,
+                                         // or the size is too large
 bool IMGSavePPM(const IMG* img, const char* path);  // binary P6 file; false when refused (no pixels, width or height 0), or when
                                                     // the file cannot be opened, written or closed
 IMG* IMGLoadPNM(const char* path);       // reads a PNM file; nullptr when it cannot be opened, the type is not 1 ... 6, the width or
