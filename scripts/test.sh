@@ -21,7 +21,9 @@ ctest --test-dir build -j"$jobs" --output-on-failure
 
 stage "AddressSanitizer + UBSan build and tests"
 build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXI_SANITIZE=address,undefined
+# SDL keeps a few hundred bytes of its own past SDL_Quit; nothing of ours.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/sdl-leaks.supp \
   ctest --test-dir build-asan -j"$jobs" --output-on-failure -LE window
 
 for extra in scripts/test.d/*.sh; do
