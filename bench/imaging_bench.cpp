@@ -63,29 +63,19 @@ void countBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(WORDS * 4));
 }
 
-// ---- Lines
+// ---- Lines: the same set drawn by each, opaque colours
 
-void BM_IMGLine(benchmark::State& state) {
+void BM_Lines(benchmark::State& state, void (*line)(IMG*, int32_t, int32_t, int32_t, int32_t, uint32_t)) {
   Image canvas(false);
   uint32_t colour = 0;
   for (auto _ : state) {
-    for (const Line& l : lineSet()) IMGLine(canvas.img, l.x0, l.y0, l.x1, l.y1, ++colour & 0xFFFFFF);
+    for (const Line& l : lineSet()) line(canvas.img, l.x0, l.y0, l.x1, l.y1, ++colour & 0xFFFFFF);
     benchmark::ClobberMemory();
   }
   countLines(state);
 }
-BENCHMARK(BM_IMGLine);
-
-void BM_IMGClipLine(benchmark::State& state) {
-  Image canvas(false);
-  uint32_t colour = 0;
-  for (auto _ : state) {
-    for (const Line& l : lineSet()) IMGClipLine(canvas.img, l.x0, l.y0, l.x1, l.y1, ++colour & 0xFFFFFF);
-    benchmark::ClobberMemory();
-  }
-  countLines(state);
-}
-BENCHMARK(BM_IMGClipLine);
+BENCHMARK_CAPTURE(BM_Lines, IMGLine, IMGLine);
+BENCHMARK_CAPTURE(BM_Lines, IMGClipLine, IMGClipLine);
 
 void BM_SDLgfxLineColor(benchmark::State& state) {
   SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, SIDE, SIDE, 32, 0xFF0000, 0xFF00, 0xFF, 0);
@@ -106,7 +96,7 @@ void BM_SDLgfxLineColor(benchmark::State& state) {
 }
 BENCHMARK(BM_SDLgfxLineColor);
 
-// ---- Full-image passes and their floor
+// ---- Full-image passes over 256 x 256 random pixels, and their floor
 
 void BM_Memcpy256KiB(benchmark::State& state) {
   std::vector<uint32_t> from(WORDS, 0x123456), to(WORDS);
@@ -119,76 +109,22 @@ void BM_Memcpy256KiB(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy256KiB);
 
-void BM_IMGClear(benchmark::State& state) {
-  Image img;
-  for (auto _ : state) {
-    IMGClear(img.img);
-    benchmark::ClobberMemory();
-  }
-  countBytes(state);
-}
-BENCHMARK(BM_IMGClear);
-
-void BM_IMGCopyTo(benchmark::State& state) {
+template <class Pass>
+void BM_Pass(benchmark::State& state, Pass pass) {
   Image src, dst;
   for (auto _ : state) {
-    IMGCopyTo(src.img, dst.img);
+    pass(src.img, dst.img);
     benchmark::ClobberMemory();
   }
   countBytes(state);
 }
-BENCHMARK(BM_IMGCopyTo);
-
-void BM_IMGFade(benchmark::State& state) {
-  Image img;
-  for (auto _ : state) {
-    IMGFade(img.img, 0x010101);
-    benchmark::ClobberMemory();
-  }
-  countBytes(state);
-}
-BENCHMARK(BM_IMGFade);
-
-void BM_IMGFXGlow(benchmark::State& state) {
-  Image src, dst;
-  for (auto _ : state) {
-    IMGFXGlow(src.img, dst.img, 3);
-    benchmark::ClobberMemory();
-  }
-  countBytes(state);
-}
-BENCHMARK(BM_IMGFXGlow);
-
-void BM_IMGFXGlare(benchmark::State& state) {
-  Image src, dst;
-  for (auto _ : state) {
-    IMGFXGlare(src.img, dst.img);
-    benchmark::ClobberMemory();
-  }
-  countBytes(state);
-}
-BENCHMARK(BM_IMGFXGlare);
-
-// ---- The per-pixel definitions the fast kernels replace
-
-void BM_ReferenceGlow(benchmark::State& state) {
-  Image src, dst;
-  for (auto _ : state) {
-    reference::glow(src.img, dst.img, 3);
-    benchmark::ClobberMemory();
-  }
-  countBytes(state);
-}
-BENCHMARK(BM_ReferenceGlow);
-
-void BM_ReferenceGlare(benchmark::State& state) {
-  Image src, dst;
-  for (auto _ : state) {
-    reference::glare(src.img, dst.img);
-    benchmark::ClobberMemory();
-  }
-  countBytes(state);
-}
-BENCHMARK(BM_ReferenceGlare);
+BENCHMARK_CAPTURE(BM_Pass, IMGClear, [](IMG* img, IMG*) { IMGClear(img); });
+BENCHMARK_CAPTURE(BM_Pass, IMGCopyTo, [](IMG* src, IMG* dst) { IMGCopyTo(src, dst); });
+BENCHMARK_CAPTURE(BM_Pass, IMGFade, [](IMG* img, IMG*) { IMGFade(img, 0x010101); });
+BENCHMARK_CAPTURE(BM_Pass, IMGFXGlow, [](IMG* src, IMG* dst) { IMGFXGlow(src, dst, 3); });
+BENCHMARK_CAPTURE(BM_Pass, IMGFXGlare, [](IMG* src, IMG* dst) { IMGFXGlare(src, dst); });
+// The per-pixel definitions the fast kernels replace
+BENCHMARK_CAPTURE(BM_Pass, ReferenceGlow, [](IMG* src, IMG* dst) { reference::glow(src, dst, 3); });
+BENCHMARK_CAPTURE(BM_Pass, ReferenceGlare, [](IMG* src, IMG* dst) { reference::glare(src, dst); });
 
 }  // namespace

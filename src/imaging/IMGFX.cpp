@@ -231,54 +231,92 @@ struct GlareWord {
   return _mm256_and_si256(_mm256_xor_si256(x, y), _mm256_set1_epi8(1));
 }
 
-// Eight output words from p[-2] ... p[9]: a neighbour shifted by s is a
-// 16-bit shift masked back to its byte; saturating byte adds clamp every
-// channel on its own.
+// The five taps of eight consecutive output words: p[x - 2] ... p[x + 2].
+struct Taps {
+  __m256i a, b, c, d, e;
+};
+
+[[gnu::target("avx2")]] inline Taps tapsAt(const uint32_t* p) {
+  return {loadAt(p - 2), loadAt(p - 1), loadAt(p), loadAt(p + 1), loadAt(p + 2)};
+}
+
+// v moved up (toward higher columns) by `by` words, black coming in.
+[[gnu::target("avx2")]] inline __m256i movedUp(__m256i v, int32_t by) {
+  const __m256i order = by == 1 ? _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6) : _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
+  const __m256i keep = by == 1 ? _mm256_setr_epi32(0, -1, -1, -1, -1, -1, -1, -1)
+                               : _mm256_setr_epi32(0, 0, -1, -1, -1, -1, -1, -1);
+  return _mm256_and_si256(_mm256_permutevar8x32_epi32(v, order), keep);
+}
+
+// v moved down by `by` words, black coming in at the top.
+[[gnu::target("avx2")]] inline __m256i movedDown(__m256i v, int32_t by) {
+  const __m256i order = by == 1 ? _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7) : _mm256_setr_epi32(2, 3, 4, 5, 6, 7, 7, 7);
+  const __m256i keep = by == 1 ? _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, -1, 0)
+                               : _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0);
+  return _mm256_and_si256(_mm256_permutevar8x32_epi32(v, order), keep);
+}
+
+// The first and the last eight words of a row of at least 10, black outside.
+[[gnu::target("avx2")]] inline Taps tapsFirst(const uint32_t* row) {
+  const __m256i c = loadAt(row);
+  return {movedUp(c, 2), movedUp(c, 1), c, loadAt(row + 1), loadAt(row + 2)};
+}
+[[gnu::target("avx2")]] inline Taps tapsLast(const uint32_t* row, int32_t width) {
+  const uint32_t* p = row + width - 8;
+  const __m256i c = loadAt(p);
+  return {loadAt(p - 2), loadAt(p - 1), c, movedDown(c, 1), movedDown(c, 2)};
+}
+
+// A neighbour shifted by s is a 16-bit shift masked back to its byte;
+// saturating byte adds clamp every channel on its own.
 struct GlowBlock {
   __m128i count;
   __m256i lane;
-  [[gnu::target("avx2")]] __m256i operator()(const uint32_t* p) const {
-    __m256i sum = loadAt(p);
-    for (const int32_t dx : {-2, -1, 1, 2})
-      sum = _mm256_adds_epu8(sum, _mm256_and_si256(_mm256_srl_epi16(loadAt(p + dx), count), lane));
-    return sum;
+  [[gnu::target("avx2")]] __m256i add(__m256i sum, __m256i n) const {
+    return _mm256_adds_epu8(sum, _mm256_and_si256(_mm256_srl_epi16(n, count), lane));
   }
+  [[gnu::target("avx2")]] __m256i operator()(const Taps& t) const { return add(add(add(add(t.c, t.a), t.b), t.d), t.e); }
 };
 
 // Floor averages need no widening: (a + b + d + e + 4c) >> 3 is
 // avg(avg(avg(a, b), avg(d, e)), c) once the quarter gets back the carry its
 // two halves lose when both are odd.
 struct GlareBlock {
-  [[gnu::target("avx2")]] __m256i operator()(const uint32_t* p) const {
-    const __m256i a = loadAt(p - 2), b = loadAt(p - 1), c = loadAt(p), d = loadAt(p + 1), e = loadAt(p + 2);
-    const __m256i oddLeft = oddBits(a, b), oddRight = oddBits(d, e);
-    const __m256i left = _mm256_sub_epi8(_mm256_avg_epu8(a, b), oddLeft);    // floor((a + b) / 2)
-    const __m256i right = _mm256_sub_epi8(_mm256_avg_epu8(d, e), oddRight);  // floor((d + e) / 2)
+  [[gnu::target("avx2")]] __m256i operator()(const Taps& t) const {
+    const __m256i oddLeft = oddBits(t.a, t.b), oddRight = oddBits(t.d, t.e);
+    const __m256i left = _mm256_sub_epi8(_mm256_avg_epu8(t.a, t.b), oddLeft);    // floor((a + b) / 2)
+    const __m256i right = _mm256_sub_epi8(_mm256_avg_epu8(t.d, t.e), oddRight);  // floor((d + e) / 2)
     // floor((left + right + carry) / 2): rounds up exactly when both halves dropped a bit
     const __m256i roundDown = _mm256_andnot_si256(_mm256_and_si256(oddLeft, oddRight), oddBits(left, right));
     const __m256i quarter = _mm256_sub_epi8(_mm256_avg_epu8(left, right), roundDown);
-    return _mm256_sub_epi8(_mm256_avg_epu8(quarter, c), oddBits(quarter, c));
+    return _mm256_sub_epi8(_mm256_avg_epu8(quarter, t.c), oddBits(quarter, t.c));
   }
 };
 
-// Output columns from ... to - 1 (at least 8) in blocks of eight; the last
-// block is moved back to end at `to`, rewriting a few words with the same values.
+[[gnu::target("avx2")]] inline void storeAt(uint32_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_and_si256(v, _mm256_set1_epi32(0x00FFFFFF)));
+}
+
+// A whole row of at least 10 pixels, eight a block: the first and the last
+// block take black taps outside the row; the blocks between them overlap
+// where the width is not a multiple of eight, rewriting words with the same values.
 template <class Block>
-[[gnu::target("avx2")]] void eachBlock(const uint32_t* in, uint32_t* out, int32_t from, int32_t to, const Block& block) {
-  const __m256i colours = _mm256_set1_epi32(0x00FFFFFF);
-  for (int32_t x = from;; x += 8) {
-    x = std::min(x, to - 8);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_and_si256(block(in + x), colours));
-    if (x == to - 8) break;
+[[gnu::target("avx2")]] void blockRow(const uint32_t* in, uint32_t* out, int32_t width, const Block& block) {
+  storeAt(out, block(tapsFirst(in)));
+  for (int32_t x = ROW_REACH; x + 8 <= width - ROW_REACH; x += 8) storeAt(out + x, block(tapsAt(in + x)));
+  if (width - 2 * ROW_REACH >= 8) {
+    const int32_t x = width - ROW_REACH - 8;
+    storeAt(out + x, block(tapsAt(in + x)));
   }
+  storeAt(out + width - 8, block(tapsLast(in, width)));
 }
 
-[[gnu::target("avx2")]] void glowBlocks(const uint32_t* in, uint32_t* out, int32_t from, int32_t to, int32_t s) {
-  eachBlock(in, out, from, to, GlowBlock{_mm_cvtsi32_si128(s), _mm256_set1_epi8(static_cast<char>(0xFF >> s))});
+[[gnu::target("avx2")]] void glowBlockRow(const uint32_t* in, uint32_t* out, int32_t width, int32_t s) {
+  blockRow(in, out, width, GlowBlock{_mm_cvtsi32_si128(s), _mm256_set1_epi8(static_cast<char>(0xFF >> s))});
 }
 
-[[gnu::target("avx2")]] void glareBlocks(const uint32_t* in, uint32_t* out, int32_t from, int32_t to) {
-  eachBlock(in, out, from, to, GlareBlock{});
+[[gnu::target("avx2")]] void glareBlockRow(const uint32_t* in, uint32_t* out, int32_t width) {
+  blockRow(in, out, width, GlareBlock{});
 }
 
 bool hasAvx2() {
@@ -286,8 +324,8 @@ bool hasAvx2() {
   return yes;
 }
 #else
-void glowBlocks(const uint32_t*, uint32_t*, int32_t, int32_t, int32_t) {}
-void glareBlocks(const uint32_t*, uint32_t*, int32_t, int32_t) {}
+void glowBlockRow(const uint32_t*, uint32_t*, int32_t, int32_t) {}
+void glareBlockRow(const uint32_t*, uint32_t*, int32_t) {}
 bool hasAvx2() { return false; }
 #endif
 
@@ -299,23 +337,23 @@ bool rowsApply(const IMG* src, const IMG* dst) {
   return end(src) <= begin(dst) || end(dst) <= begin(src);
 }
 
-// Runs a horizontal filter over every row. Where all taps lie inside the row
-// `blocks` (when given) or the word form run straight over the row; the few
-// pixels at each end take their taps from a black-padded window, so they come
-// from the same word form with the outside reading as black.
-template <class Word, class Blocks>
-void eachRow(const IMG* src, IMG* dst, Word word, Blocks blocks) {
+// Runs a horizontal filter over every row. With AVX2, rows of at least 10
+// pixels written in full go through `blockRow`. Otherwise the word form runs
+// straight over the pixels whose taps all lie inside the row, and the few at
+// each end take their taps from a black-padded window.
+template <class Word, class BlockRow>
+void eachRow(const IMG* src, IMG* dst, Word word, BlockRow blockRow) {
   const int32_t rows = std::min(src->height, dst->height), cols = std::min(src->width, dst->width);
   const int32_t lo = std::min(ROW_REACH, cols), hi = std::max(lo, std::min(cols, src->width - ROW_REACH));
-  const bool wide = hasAvx2() && hi - lo >= 8;
+  const bool blocks = hasAvx2() && cols == src->width && cols >= 10;
   for (int32_t y = 0; y < rows; ++y) {
     const uint32_t* in = src->pixels + static_cast<size_t>(y) * static_cast<size_t>(src->width);
     uint32_t* out = dst->pixels + static_cast<size_t>(y) * static_cast<size_t>(dst->width);
-    if (wide) {
-      blocks(in, out, lo, hi);
-    } else {
-      for (int32_t x = lo; x < hi; ++x) out[x] = word(in + x);
+    if (blocks) {
+      blockRow(in, out, cols);
+      continue;
     }
+    for (int32_t x = lo; x < hi; ++x) out[x] = word(in + x);
     // Each end: at most 2 * reach output columns [first, last) and their taps.
     for (const auto& [first, last] : {std::pair{0, lo}, std::pair{hi, cols}}) {
       uint32_t window[4 * ROW_REACH];
@@ -395,7 +433,7 @@ void IMGFXGlare(const IMG* src, IMG* dst) {
     eachPixel(src, dst, [](const PixelTaps& p) { return glareAt(p); });
     return;
   }
-  eachRow(src, dst, GlareWord{}, glareBlocks);
+  eachRow(src, dst, GlareWord{}, glareBlockRow);
 }
 
 void IMGFXGlare7(const IMG* src, IMG* dst) {
@@ -436,9 +474,8 @@ void IMGFXGlow(const IMG* src, IMG* dst, int32_t s) {
     return;
   }
   const int32_t shift = std::min(s, NO_SHIFT_LEFT);
-  eachRow(src, dst, GlowWord{shift}, [shift](const uint32_t* in, uint32_t* out, int32_t from, int32_t to) {
-    glowBlocks(in, out, from, to, shift);
-  });
+  eachRow(src, dst, GlowWord{shift},
+          [shift](const uint32_t* in, uint32_t* out, int32_t width) { glowBlockRow(in, out, width, shift); });
 }
 
 void IMGFXGlow7(const IMG* src, IMG* dst, int32_t s) {

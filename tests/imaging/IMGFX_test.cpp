@@ -196,7 +196,8 @@ TEST(IMGFXFilters, RefusalsReportToIMGFX) {
 struct Size {
   int32_t w, h;
 };
-const Size SIZES[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 5}, {6, 1}, {31, 17}, {256, 256}};
+const Size SIZES[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 5}, {6, 1}, {9, 2}, {10, 3},
+                      {11, 2}, {12, 1}, {13, 2}, {16, 2}, {17, 3}, {20, 1}, {31, 17}, {256, 256}};
 
 TEST(IMGFXFastPath, GlowAndGlareMatchTheirDefinitionOnRandomImages) {
   std::mt19937 gen(1912);
