@@ -18,7 +18,7 @@
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if defined(PRAXI_X86_KERNELS)
 #include <immintrin.h>
 #endif
 
@@ -222,7 +222,7 @@ struct GlareWord {
   }
 };
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if defined(PRAXI_X86_KERNELS)
 [[gnu::target("avx2")]] inline __m256i loadAt(const uint32_t* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }

@@ -10,7 +10,7 @@
 
 #include "vector/SINE.h"
 
-#if defined(__SSE2__)
+#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
 #include <emmintrin.h>  // saturating byte arithmetic for the fade
 #endif
 
@@ -340,7 +340,7 @@ void fade(IMG* img, uint32_t colour, Reporter report) {
   uint32_t* p = img->pixels;
   const size_t n = pixelCount(img);
   size_t i = 0;
-#if defined(__SSE2__)
+#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
   const __m128i by = _mm_set1_epi32(static_cast<int32_t>(c));
   for (; i + 4 <= n; i += 4) {
     __m128i* at = reinterpret_cast<__m128i*>(p + i);

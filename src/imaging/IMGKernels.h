@@ -10,6 +10,12 @@
 
 #include "imaging/IMG.h"
 
+// The SIMD kernels are built for x86 with GCC or Clang; defining
+// PRAXI_PORTABLE_KERNELS builds the plain word forms only (to test them).
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && !defined(PRAXI_PORTABLE_KERNELS)
+#define PRAXI_X86_KERNELS 1
+#endif
+
 namespace praxi::imgk {
 
 using Reporter = void (*)();
