@@ -69,9 +69,16 @@ TEST_F(Interlude, WordListHoldsItsTwentyThreeWords) {
 // 20 frames a letter, the last frame of the last letter never reaching the tail.
 TEST_F(Interlude, EachInterludeShowsTheNextWord) {
   int32_t start = 0;
+  bool firstFrameLit = false;
+  harness::onPresent = [&](const IMG* image) {
+    if (harness::presents == 33) firstFrameLit = letterShown(image);  // after the pause's 32
+  };
   for (const std::string& word : words()) {
     ASSERT_EQ(wordIndex, start) << word;
+    harness::presents = 0;
+    firstFrameLit = false;
     EXPECT_EQ(run(), 20 * static_cast<int32_t>(word.size()) - 1) << word;
+    EXPECT_TRUE(firstFrameLit) << word;
     EXPECT_EQ(zoom, 0) << word;
     start += static_cast<int32_t>(word.size()) + 1;
   }
