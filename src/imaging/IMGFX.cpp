@@ -1,13 +1,13 @@
 // IMGFX: full-image filters, blended spans and IMGFX-reporting copies of the
 // IMG drawing operations.
 //
-// Depends on IMG (pixel access, record) and the shared drawing kernels of
-// IMGKernels. Each filter is written once as a per-pixel formula over a tap
-// reader; the plain path feeds it IMGGetPixel taps and stores through
-// IMGSetPixel in the defined visiting order. The per-frame filters (glow,
-// glare) also have a row kernel: it handles the border pixels with the same
-// formula and the interior with word-wide channel arithmetic, and gives the
-// same words as the plain path.
+// Depends on IMG (pixel access, record) and the shared kernels of IMGKernels
+// and IMGCompose. Each filter is a per-pixel formula over IMGGetPixel taps,
+// stored through IMGSetPixel in the defined visiting order. The per-frame
+// filters (glow, glare) also have row kernels, used whenever source and
+// destination are different arrays: a portable word form and, on x86 with
+// AVX2, byte blocks of eight pixels; both give the words of the formula,
+// borders included.
 #include "imaging/IMGFX.h"
 
 #include <algorithm>
@@ -90,29 +90,25 @@ struct PixelTaps {
 
 // ---- The filters, one output pixel each
 
-template <class Taps>
-uint32_t glare3At(const Taps& p) {
+uint32_t glare3At(const PixelTaps& p) {
   Channels c;
   c.add(p(-1), 1), c.add(p(0), 2), c.add(p(1), 1);
   return c.shifted(2);
 }
 
-template <class Taps>
-uint32_t glareAt(const Taps& p) {
+uint32_t glareAt(const PixelTaps& p) {
   Channels c;
   c.add(p(-2), 1), c.add(p(-1), 1), c.add(p(0), 4), c.add(p(1), 1), c.add(p(2), 1);
   return c.shifted(3);
 }
 
-template <class Taps>
-uint32_t glare7At(const Taps& p) {
+uint32_t glare7At(const PixelTaps& p) {
   Channels c;
   for (int dx = -3; dx <= 3; ++dx) c.add(p(dx), dx == 0 ? 2 : 1);
   return c.shifted(3);
 }
 
-template <class Taps>
-uint32_t mean3At(const Taps& p) {
+uint32_t mean3At(const PixelTaps& p) {
   Channels c;
   c.add(p(-1), 1), c.add(p(0), 1), c.add(p(1), 1);
   return c.divided(3);
@@ -144,8 +140,7 @@ uint32_t boxBlurAt(const PixelTaps& p, int32_t r) {
   return c.divided(side * side);
 }
 
-template <class Taps>
-uint32_t glowAt(const Taps& p, int32_t s) {
+uint32_t glowAt(const PixelTaps& p, int32_t s) {
   Channels c;
   c.add(p(0), 1);
   c.addShifted(p(-2), s), c.addShifted(p(-1), s), c.addShifted(p(1), s), c.addShifted(p(2), s);
@@ -189,8 +184,8 @@ void eachPixel(const IMG* src, IMG* dst, At at) {
 //
 // The word form is the portable kernel: red and blue ride in the two 16-bit
 // lanes of one word, green in another, so each tap is one mask and one add
-// (sums of up to 255 * 8 stay inside a lane). On x86 machines with AVX2 the
-// interior of a row goes through byte kernels, eight pixels a register.
+// (sums of up to 255 * 8 stay inside a lane). On x86 machines with AVX2 whole
+// rows go through byte blocks, eight pixels a register.
 
 constexpr int32_t ROW_REACH = 2;  // taps on each side
 
@@ -424,13 +419,13 @@ bool refused(const IMG* src, const IMG* dst, int32_t s) {
 
 void IMGFXGlare3(const IMG* src, IMG* dst) {
   if (refused(src, dst)) return;
-  eachPixel(src, dst, [](const PixelTaps& p) { return glare3At(p); });
+  eachPixel(src, dst, glare3At);
 }
 
 void IMGFXGlare(const IMG* src, IMG* dst) {
   if (refused(src, dst)) return;
   if (!rowsApply(src, dst)) {
-    eachPixel(src, dst, [](const PixelTaps& p) { return glareAt(p); });
+    eachPixel(src, dst, glareAt);
     return;
   }
   eachRow(src, dst, GlareWord{}, glareBlockRow);
@@ -438,12 +433,12 @@ void IMGFXGlare(const IMG* src, IMG* dst) {
 
 void IMGFXGlare7(const IMG* src, IMG* dst) {
   if (refused(src, dst)) return;
-  eachPixel(src, dst, [](const PixelTaps& p) { return glare7At(p); });
+  eachPixel(src, dst, glare7At);
 }
 
 void IMGFXMean3(const IMG* src, IMG* dst) {
   if (refused(src, dst)) return;
-  eachPixel(src, dst, [](const PixelTaps& p) { return mean3At(p); });
+  eachPixel(src, dst, mean3At);
 }
 
 void IMGFXSmooth(const IMG* src, IMG* dst) {
