@@ -55,6 +55,16 @@ SDLSND* SDLSNDNew() {
     trace("ERR calloc SDLSND\n");
     return nullptr;
   }
+  // Everything the callback reads is in place before the device exists:
+  // SDL's audio thread may start before SDL_PauseAudio(0) and nothing orders
+  // a later write with it but the audio lock.
+  snd->rate = RATE;
+  snd->width = WIDTH;
+  snd->sign = 's';
+  snd->order = 'l';
+  snd->muted = 0;
+  snd->position = 0;
+  snd->queue = LISTNew();
   SDL_AudioSpec request;
   std::memset(&request, 0, sizeof(request));
   request.freq = RATE;
@@ -66,17 +76,10 @@ SDLSND* SDLSNDNew() {
   // No obtained spec: SDL converts to whatever the hardware takes.
   if (SDL_OpenAudio(&request, nullptr) < 0) {
     trace("ERR open audio\n");
+    LISTFree(&snd->queue);
     std::free(snd);
     return nullptr;
   }
-  // The device starts paused, so the callback sees none of this half-built.
-  snd->rate = RATE;
-  snd->width = WIDTH;
-  snd->sign = 's';
-  snd->order = 'l';
-  snd->muted = 0;
-  snd->position = 0;
-  snd->queue = LISTNew();
   SDL_PauseAudio(0);
   return snd;
 }
