@@ -52,17 +52,32 @@ Walk walkOf(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   return w;
 }
 
-// Minor steps taken in the first k steps. The error starts at L/2 and stays in
-// (0, L] when 0 < l < L, so after k steps it is e0 - k*l + n*L with the
-// smallest n >= 0 that keeps it positive. Diagonals step every time.
-int64_t minorSteps(const Walk& w, int64_t k) {
-  if (w.minorLength == 0) return 0;
-  if (w.minorLength == w.majorLength) return k;
-  const uint64_t taken = static_cast<uint64_t>(k) * static_cast<uint64_t>(w.minorLength);
-  const uint64_t e0 = static_cast<uint64_t>(w.error0);
-  if (taken < e0) return 0;
-  return static_cast<int64_t>((taken - e0) / static_cast<uint64_t>(w.majorLength) + 1);
+// a / b; lines inside an image mostly fit the faster 32-bit division.
+uint64_t quotient(uint64_t a, uint64_t b) {
+  if ((a | b) <= UINT32_MAX) return static_cast<uint32_t>(a) / static_cast<uint32_t>(b);
+  return a / b;
 }
+
+// Minor steps taken in the first k steps of a walk whose error starts at e.
+// For 0 < l < L the error stays in (0, L], so after k steps it is
+// e - k*l + n*L with the smallest n >= 0 that keeps it positive. Diagonals
+// step every time, straight lines never.
+int64_t stepsTaken(int64_t e, int64_t l, int64_t L, int64_t k) {
+  if (l == 0) return 0;
+  if (l == L) return k;
+  const uint64_t taken = static_cast<uint64_t>(k) * static_cast<uint64_t>(l);
+  if (taken < static_cast<uint64_t>(e)) return 0;
+  return static_cast<int64_t>(quotient(taken - static_cast<uint64_t>(e), static_cast<uint64_t>(L)) + 1);
+}
+
+// The error after those k steps and n = stepsTaken(e, l, L, k) minor steps.
+int64_t errorAfter(int64_t e, int64_t l, int64_t L, int64_t k, int64_t n) {
+  if (l == 0 || l == L) return e;
+  return static_cast<int64_t>(static_cast<uint64_t>(e) + static_cast<uint64_t>(n) * static_cast<uint64_t>(L) -
+                              static_cast<uint64_t>(k) * static_cast<uint64_t>(l));
+}
+
+int64_t minorSteps(const Walk& w, int64_t k) { return stepsTaken(w.error0, w.minorLength, w.majorLength, k); }
 
 // The first step k after which m minor steps have been taken (m <= l + 2).
 int64_t firstStepWith(const Walk& w, int64_t m) {
@@ -73,14 +88,6 @@ int64_t firstStepWith(const Walk& w, int64_t m) {
   const uint64_t need = static_cast<uint64_t>(m - 1) * static_cast<uint64_t>(w.majorLength) +
                         static_cast<uint64_t>(w.error0);
   return static_cast<int64_t>((need + l - 1) / l);
-}
-
-// Error term before step k, given n = minorSteps(k).
-int64_t errorAt(const Walk& w, int64_t k, int64_t n) {
-  if (w.minorLength == 0 || w.minorLength == w.majorLength) return w.error0;
-  return static_cast<int64_t>(static_cast<uint64_t>(w.error0) +
-                              static_cast<uint64_t>(n) * static_cast<uint64_t>(w.majorLength) -
-                              static_cast<uint64_t>(k) * static_cast<uint64_t>(w.minorLength));
 }
 
 // Steps k of [0, length] whose coordinate origin + sign * k lies in [0, size).
@@ -102,7 +109,7 @@ LineRun runFrom(const Walk& w, int32_t width, int64_t k, int64_t n, int64_t coun
   run.start = w.xMajor ? minor * width + major : major * width + minor;
   run.majorStep = w.xMajor ? w.majorSign : w.majorSign * width;
   run.minorStep = w.xMajor ? w.minorSign * width : w.minorSign;
-  run.error = errorAt(w, k, n);
+  run.error = errorAfter(w.error0, w.minorLength, w.majorLength, k, n);
   run.majorLength = w.majorLength;
   run.minorLength = w.minorLength;
   return run;
@@ -140,12 +147,6 @@ uint32_t* row(IMG* img, int64_t y) { return img->pixels + static_cast<size_t>(y)
 bool rectInside(const IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) {
   return x >= 0 && y >= 0 && x < img->width && y < img->height && w > 0 && h > 0 &&
          int64_t{x} + w <= img->width && int64_t{y} + h <= img->height;
-}
-
-// a / b; lines inside an image mostly fit the faster 32-bit division.
-uint64_t quotient(uint64_t a, uint64_t b) {
-  if ((a | b) <= UINT32_MAX) return static_cast<uint32_t>(a) / static_cast<uint32_t>(b);
-  return a / b;
 }
 
 // Per-byte a - b clamped at 0, four lanes in one word. `diff` is the lane-wise
@@ -202,23 +203,9 @@ void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour) {
     c.e += big & turn;
     c.at += move[turn + 1];
   };
-  // The state j steps into the run: the error stays in (0, big] when
-  // 0 < small < big, so the minor steps taken are the smallest count that
-  // keeps it positive; diagonals step every time, straight lines never.
-  const auto after = [&](int64_t j) {
-    int64_t n = 0;
-    if (small == big) {
-      n = j;
-    } else if (small > 0) {
-      const uint64_t taken = static_cast<uint64_t>(j) * static_cast<uint64_t>(small);
-      const uint64_t e0 = static_cast<uint64_t>(run.error);
-      n = taken < e0 ? 0 : static_cast<int64_t>(quotient(taken - e0, static_cast<uint64_t>(big)) + 1);
-    }
-    const int64_t e = (small == 0 || small == big) ? run.error
-                                                   : static_cast<int64_t>(static_cast<uint64_t>(run.error) +
-                                                                          static_cast<uint64_t>(n) * static_cast<uint64_t>(big) -
-                                                                          static_cast<uint64_t>(j) * static_cast<uint64_t>(small));
-    return Chain{run.start + j * major + n * minor, e - 1};
+  const auto after = [&](int64_t j) {  // the state j steps into the run
+    const int64_t n = stepsTaken(run.error, small, big, j);
+    return Chain{run.start + j * major + n * minor, errorAfter(run.error, small, big, j, n) - 1};
   };
   Chain last{run.start, run.error - 1};
   int64_t left = run.count;
