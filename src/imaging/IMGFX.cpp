@@ -324,9 +324,11 @@ void glareBlockRow(const uint32_t*, uint32_t*, int32_t) {}
 bool hasAvx2() { return false; }
 #endif
 
-// The row kernels need both arrays and must not read what they write.
+// The row kernels need both arrays, sizes that are not negative, and must not
+// read what they write.
 bool rowsApply(const IMG* src, const IMG* dst) {
   if (!imgk::hasPixels(src) || !imgk::hasPixels(dst)) return false;
+  if (src->width < 0 || src->height < 0 || dst->width < 0 || dst->height < 0) return false;
   const auto begin = [](const IMG* img) { return reinterpret_cast<uintptr_t>(img->pixels); };
   const auto end = [&](const IMG* img) { return begin(img) + imgk::pixelCount(img) * sizeof(uint32_t); };
   return end(src) <= begin(dst) || end(dst) <= begin(src);
