@@ -51,8 +51,12 @@ std::string read(const std::string& text) {
   return list ? describe(list.get()) : "refused";
 }
 
+// A reading left a dangling "-" for the next one; any number uses it up.
+void clearSign() { read("0\n"); }
+
 TEST(OBJ2DText, ReaderRules) {
   struct Case { const char* what; std::string text; const char* objects; };
+  clearSign();
   const std::string longWord(255, 'a');
   const Case cases[] = {
       {"one named glyph", "{ name A\ns 6, 6, 3, 0\n}\n", "'A' (6,6)-(3,0)\n"},
@@ -107,6 +111,7 @@ TEST(OBJ2DText, TextFieldsAndPlacementOfReadObjects) {
 }
 
 TEST(OBJ2DText, SignCarriesOverToTheNextReading) {
+  clearSign();
   EXPECT_EQ(read("{ }\n-\n"), "-\n");
   EXPECT_EQ(read("{ s 5 6 7 8 }\n"), "- (-5,6)-(7,8)\n");
   EXPECT_EQ(read("{ s 5 6 7 8 }\n"), "- (5,6)-(7,8)\n");
