@@ -1,7 +1,6 @@
 // The error reporters of the scroller, the line spiral, the sine line and the
-// raster bars:
-// silent while their diagnostic switch is off (as in the program), one fixed
-// line per refusal while it is on.
+// raster bars: silent while their diagnostic switch is off (as in the
+// program), one fixed line per refusal while it is on.
 #include <gtest/gtest.h>
 
 #include <string>
