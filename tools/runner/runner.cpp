@@ -11,14 +11,21 @@
 // device's own thread stays paused, so it is exactly what the device would
 // have played.
 //
+// For long and timing runs the clock can start anywhere (--clock-start) and
+// frames can be given a virtual cost (--frame-cost, --line-cost), so frames
+// that overrun the period are reproducible too; --storm adds a seeded key storm
+// and --report-rss the process's resident memory.
+//
 // Depends on the praxi912 library (presentation and platform seam), libpng
-// through praxi_tools_common, libsndfile and CLI11.
+// through praxi_tools_common, praxi_soak, libsndfile and CLI11.
 #include <SDL.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,6 +35,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Png.h"
+#include "Storm.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
 #include "platform/HOST.h"
@@ -60,6 +68,11 @@ struct Options {
   std::string wavPath;
   bool hash = false;
   bool listParts = false;
+  bool timing = false;
+  uint32_t clockStartMs = 0;
+  uint32_t frameCostMs = 0;
+  uint32_t lineCostUs = 0;
+  std::vector<FrameRange> rssFrames;
 };
 
 // A single character stands for itself; "space", "esc" or "escape", or a
@@ -156,14 +169,19 @@ struct Snapshot {
 struct Run {
   Options options;
   uint32_t clockMs = 0;
+  uint32_t tickMs = 0;     // the clock as the governor last read it
+  uint32_t costUs = 0;     // virtual frame cost not yet a whole millisecond
+  bool benchmark = false;  // the lines benchmark is running
+  size_t nextKey = 0;      // options.keys is in frame order
+  int64_t keysPushed = 0;
   int64_t frame = 0;  // index of the frame now running
   bool started = false;
   Snapshot presented;
   SNDFILE* wav = nullptr;
 } run;
 
-bool pngWanted(int64_t frame) {
-  for (const FrameRange& r : run.options.pngFrames)
+bool inRanges(const std::vector<FrameRange>& ranges, int64_t frame) {
+  for (const FrameRange& r : ranges)
     if (frame >= r.first && frame <= r.last) return true;
   return false;
 }
@@ -208,7 +226,7 @@ void pushKey(int32_t symbol) {
 
 // ---- Hooks -------------------------------------------------------------------
 
-uint32_t virtualTicks() { return run.clockMs; }
+uint32_t virtualTicks() { return run.tickMs = run.clockMs; }
 
 void virtualDelay(uint32_t ms) { run.clockMs += ms; }
 
@@ -229,6 +247,7 @@ void onRoutine(const char* name) {
     run.started = true;
   }
   reportBlank();
+  run.benchmark = std::strcmp(name, "lines benchmark") == 0;
   if (run.options.listParts) std::printf("part %" PRId64 " %s\n", run.frame, name);
 }
 
@@ -243,20 +262,37 @@ void onFrame() {
                 run.frame, imageFields(s).c_str(), litCount(canvas->pixels, canvasWords), soundHash, FPSRate,
                 FPSTarget, lineCount);
   }
-  if (pngWanted(run.frame) && !s.pixels.empty()) {
+  if (inRanges(run.options.pngFrames, run.frame) && !s.pixels.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "%06" PRId64 ".png", run.frame);
     writePng(run.options.pngPrefix + name, s.width, s.height, s.pixels.data());
   }
   s.pending = false;
-  for (const KeyPress& press : run.options.keys)
-    if (press.frame == run.frame) pushKey(press.symbol);
+  if (run.options.timing)
+    std::printf("time %" PRId64 " tick=%" PRIu32 " count=%d rate=%d target=%d sleep=%d lines=%d\n", run.frame,
+                run.tickMs, FPSCount, FPSRate, FPSTarget, FPSSleepBudget(), lineCount);
+  if (inRanges(run.options.rssFrames, run.frame))
+    std::printf("rss %" PRId64 " %" PRId64 " KiB\n", run.frame, soak::residentKiB());
+  // What this frame's drawing would have cost a real machine.
+  const std::vector<KeyPress>& keys = run.options.keys;
+  const uint32_t lines = run.benchmark ? static_cast<uint32_t>(std::max(lineCount, 0)) + 1 : 0;
+  run.costUs += run.options.frameCostMs * 1000u + lines * run.options.lineCostUs;
+  run.clockMs += run.costUs / 1000;
+  run.costUs %= 1000;
+  for (; run.nextKey < keys.size() && keys[run.nextKey].frame <= run.frame; ++run.nextKey) {
+    if (keys[run.nextKey].frame < run.frame) continue;
+    pushKey(keys[run.nextKey].symbol);
+    ++run.keysPushed;
+  }
   if (run.frame == run.options.frames - 1) pushKey(ESCAPE);  // last, so it wins
   ++run.frame;
 }
 
 void finish() {
   reportBlank();
+  if (!run.options.rssFrames.empty())
+    std::printf("end frames=%" PRId64 " keys=%" PRId64 " rss=%" PRId64 " KiB\n", run.frame, run.keysPushed,
+                soak::residentKiB());
   if (run.wav) sf_close(run.wav);
   run.wav = nullptr;
   std::fflush(stdout);
@@ -267,7 +303,8 @@ void finish() {
 int main(int argc, char** argv) {
   Options& options = run.options;
   std::vector<std::string> keyArgs;
-  std::string keyScript, pngList;
+  std::string keyScript, pngList, rssList;
+  uint64_t stormSeed = 0;
   CLI::App app{
       "praxi912-runner: runs the PRAXI912 presentation headless (SDL's dummy video and audio drivers) on a "
       "virtual clock that moves only when the frame-rate governor sleeps, so every run is reproducible bit for "
@@ -288,6 +325,18 @@ int main(int argc, char** argv) {
                "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
                "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
   app.add_flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
+  app.add_flag("--timing", options.timing,
+               "print a line per frame: \"time N tick=MS count=FPSCount rate=FPSRate target=FPSTarget "
+               "sleep=BUDGET_US lines=L\" (tick: the virtual clock at the frame's governor tick)");
+  app.add_option("--clock-start", options.clockStartMs, "virtual clock reading at start, in ms (default 0; the "
+                                                         "microsecond clock wraps at 4294967.296 ms)");
+  app.add_option("--frame-cost", options.frameCostMs, "virtual ms every frame takes besides its sleep (default 0)");
+  app.add_option("--line-cost", options.lineCostUs,
+                 "virtual us each line of the lines benchmark takes, so its count settles as on a real machine");
+  app.add_option("--storm", stormSeed, "press a seeded random storm of every command key but Esc and q: bursts, "
+                                       "then calm stretches of several whole cycles without space");
+  app.add_option("--report-rss", rssList, "frames after which to print \"rss N KIB KiB\" (resident memory); at exit "
+                                          "also \"end frames=N keys=K rss=KIB KiB\"");
   CLI11_PARSE(app, argc, argv);
 
   for (const std::string& arg : keyArgs) {
@@ -310,6 +359,18 @@ int main(int argc, char** argv) {
                  pngList.c_str());
     return 2;
   }
+  if (!rssList.empty() && !parseFrameList(rssList, options.rssFrames)) {
+    std::fprintf(stderr, "praxi912-runner: --report-rss %s: expected frame numbers and ranges like 0,10-20\n",
+                 rssList.c_str());
+    return 2;
+  }
+  if (app.count("--storm") > 0)
+    for (const soak::StormKey& key : soak::stormKeys(stormSeed, options.frames))
+      options.keys.push_back({key.frame, key.symbol});
+  // Frame order; keys of one frame keep their order, so the later one still wins.
+  std::stable_sort(options.keys.begin(), options.keys.end(),
+                   [](const KeyPress& a, const KeyPress& b) { return a.frame < b.frame; });
+  run.clockMs = options.clockStartMs;
   if (!options.wavPath.empty()) {
     SF_INFO info = {};
     info.samplerate = SAMPLE_RATE;

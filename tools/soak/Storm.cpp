@@ -1,0 +1,51 @@
+// Storm: the key storm of a soak run and the resident-memory probe. The storm
+// has its own generator (splitmix64), so it draws nothing from the
+// presentation's shared one and the same seed gives the same storm on any host.
+#include "Storm.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace praxi::soak {
+
+namespace {
+
+constexpr int32_t COMMAND_KEYS[] = {' ', '5', '6', '8', 'u', 'i', 'b', 'g', 'm'};
+constexpr uint64_t COMMAND_COUNT = sizeof COMMAND_KEYS / sizeof COMMAND_KEYS[0];
+
+uint64_t splitmix64(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+std::vector<StormKey> stormKeys(uint64_t seed, int64_t frames) {
+  std::vector<StormKey> keys;
+  uint64_t state = seed;
+  for (int64_t frame = 0; frame < frames; ++frame) {
+    const bool burst = frame % STORM_BLOCK < STORM_BURST;
+    const uint64_t odds = burst ? STORM_BURST_ODDS : STORM_CALM_ODDS;
+    if (splitmix64(state) % odds != 0) continue;
+    // Calm stretches skip space (index 0): no routine is cut short there.
+    const uint64_t first = burst ? 0 : 1;
+    const uint64_t pick = first + splitmix64(state) % (COMMAND_COUNT - first);
+    keys.push_back({frame, COMMAND_KEYS[pick]});
+  }
+  return keys;
+}
+
+int64_t residentKiB() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long long kib = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr)
+    if (std::strncmp(line, "VmRSS:", 6) == 0 && std::sscanf(line + 6, "%lld", &kib) == 1) break;
+  std::fclose(status);
+  return kib;
+}
+
+}  // namespace praxi::soak
