@@ -4,6 +4,7 @@
 if(TARGET test_presentation AND TARGET praxi912-runner)
   target_compile_definitions(test_presentation PRIVATE
     PRAXI_RUNNER="$<TARGET_FILE:praxi912-runner>"
-    PRAXI_PROGRAM="$<TARGET_FILE:PRAXI912>")
+    PRAXI_PROGRAM="$<TARGET_FILE:PRAXI912>"
+    PRAXI_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_SOURCE_DIR}/sdl-leaks.supp")
   add_dependencies(test_presentation praxi912-runner PRAXI912)
 endif()

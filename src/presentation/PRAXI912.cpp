@@ -70,8 +70,6 @@ constexpr int32_t BLANK_PRESENTS = 32;
 constexpr uint32_t BLANK_FADE = 0x808080u;
 constexpr uint32_t SEED = 274286129u;
 
-RASTER* startupBars = nullptr;  // made at start-up for its random draw; never drawn
-
 IMG* newImage(int32_t width, int32_t height) {
   IMG* image = IMGNew();
   IMGSetSize(image, width, height);
@@ -121,6 +119,7 @@ LFONT* font8 = nullptr;
 LFONT* font16 = nullptr;
 LFONT* fontClipArt = nullptr;
 SAMPLE* palette = nullptr;
+RASTER* startupBars = nullptr;
 
 bool nextPart = false;
 bool showRate = false;

@@ -36,6 +36,7 @@ extern LFONT* font8;        // 8 x 8 vector font, target canvas
 extern LFONT* font16;       // 16 x 16 wire font, target canvas: letters, read-out, captions
 extern LFONT* fontClipArt;  // 16 x 16 clip-art font, no target; never drawn
 extern SAMPLE* palette;     // 1536-colour hue wheel, green > cyan > blue > magenta > red > yellow > green
+extern RASTER* startupBars; // one raster-bar set, made at start-up for its random draw; never drawn
 
 // ---- Flags the keys control --------------------------------------------------
 extern bool nextPart;       // space sets it; the frame loop clears it and leaves the routine

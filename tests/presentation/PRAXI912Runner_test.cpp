@@ -24,10 +24,13 @@ struct Result {
   std::vector<std::string> lines;
 };
 
-// Runs a shell command line, collecting its standard output by lines.
+// Runs a shell command line, collecting its standard output by lines. Under
+// LeakSanitizer the children ignore what SDL itself never releases.
 Result runCommand(const std::string& command) {
   Result result;
-  std::FILE* pipe = popen(command.c_str(), "r");
+  const std::string withSuppressions =
+      std::string("LSAN_OPTIONS=\"suppressions=") + PRAXI_LEAK_SUPPRESSIONS + "${LSAN_OPTIONS:+:$LSAN_OPTIONS}\" " + command;
+  std::FILE* pipe = popen(withSuppressions.c_str(), "r");
   if (!pipe) return result;
   std::string line;
   for (int c; (c = std::fgetc(pipe)) != EOF;) {
@@ -239,8 +242,11 @@ TEST(PRAXI912Runner, RefusesMalformedArguments) {
 }
 
 TEST(PRAXI912Deliverable, WithoutADisplayItSaysSoAndExitsWithOne) {
+  // SDL's search for a video driver loads and unloads system libraries whose
+  // allocations LeakSanitizer cannot attribute; leaks are not what this checks.
   for (const char* env : {"SDL_VIDEODRIVER=nosuchdriver", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"}) {
-    const Result result = runCommand(std::string("env ") + env + " SDL_AUDIODRIVER=dummy timeout 20 " + PRAXI_PROGRAM +
+    const Result result = runCommand(std::string("env ") + env +
+                                     " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 20 " + PRAXI_PROGRAM +
                                      " 2>&1 >/dev/null");
     EXPECT_EQ(result.status, 1) << env;
     // One line of ours; SDL may add lines of its own about the drivers it tried.
