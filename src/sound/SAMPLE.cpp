@@ -357,17 +357,24 @@ void SAMPLELine(SAMPLE* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
       }
     }
   } else {
+    s->data[x0] = static_cast<int32_t>(v);
+    if (dx == 0) return;
+    // The unit-step loop "while e > 0: v += step, e -= dx" in one go. After
+    // the first index e lies in (-dx, 0], so with dy = q * dx + r each later
+    // index steps q or q + 1 times: no division inside the loop.
     int64_t e = dy >> 1;
-    for (int32_t x = x0; x <= x1; ++x) {
+    if (e > 0) {
+      const int64_t steps = (e + dx - 1) / dx;
+      v += steps * step;
+      e -= steps * dx;
+    }
+    const int64_t q = dy / dx, r = dy % dx;
+    for (int32_t x = x0 + 1; x <= x1; ++x) {
       s->data[x] = static_cast<int32_t>(v);
-      if (dx == 0) break;
-      // The unit-step loop "while e > 0: v += step, e -= dx" in one go.
-      if (e > 0) {
-        const int64_t steps = (e + dx - 1) / dx;
-        v += steps * step;
-        e -= steps * dx;
-      }
-      e += dy;
+      e += r;
+      const bool extra = e > 0;
+      v += (q + extra) * step;
+      e -= extra ? dx : 0;
     }
   }
 }
