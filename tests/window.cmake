@@ -1,6 +1,10 @@
 # The real-window tests: each deliverable in its own Xvfb server (label
 # "window"; the sanitizer stage of the test script leaves them out).
-foreach(variant IN ITEMS PRAXI912:windowed PRAXI912-FS:fullscreen)
+add_executable(present-probe ${CMAKE_CURRENT_SOURCE_DIR}/window/PresentProbe.cpp)
+target_link_libraries(present-probe PRIVATE praxi912)
+praxi_warnings(present-probe)
+
+foreach(variant IN ITEMS PRAXI912:windowed PRAXI912-FS:fullscreen present-probe:present)
   string(REPLACE ":" ";" parts ${variant})
   list(GET parts 0 program)
   list(GET parts 1 mode)

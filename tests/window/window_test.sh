@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The real-window test: runs a deliverable in its own Xvfb server.
 #
-#   window_test.sh PROGRAM windowed|fullscreen OUTDIR
+#   window_test.sh PROGRAM windowed|fullscreen|present OUTDIR
 #
 # windowed:   the window is titled "PRAXI912"; space, pressed until the lines
 #             benchmark (the eighth routine) runs, then a screenshot of the
 #             256 x 256 window must not be all black; Esc ends the program
 #             with status 0 within a few seconds.
 # fullscreen: the window opens with its title and Esc ends it with status 0.
+# present:    PROGRAM is the present probe; SDLDPYShow, SDLDPYPut and
+#             SDLDPYBlit must each put its picture on the screen.
 set -euo pipefail
 
 program=$1
@@ -23,4 +25,6 @@ for tool in xvfb-run xdotool import convert; do
 done
 mkdir -p "$outdir"
 # -a picks a free server number; 24-bit depth gives SDL a 32-bit screen.
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$here/window_session.sh" "$program" "$mode" "$outdir"
+session=$here/window_session.sh
+[ "$mode" = present ] && session=$here/present_session.sh
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$session" "$program" "$mode" "$outdir"
