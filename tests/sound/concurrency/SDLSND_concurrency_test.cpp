@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "Owned.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Music.h"
 #include "platform/RAND.h"
