@@ -304,8 +304,12 @@ void SAMPLEScale(SAMPLE* s, int32_t k) {
 void SAMPLEShiftRight(SAMPLE* s, int32_t n) {
   if (!usable(s) || n < 0 || n > 32) return report();
   // A shift by 32 fills every bit with the sign, as shifting twice by 16 would.
+  // Locals: a store through data could otherwise be the size itself, which
+  // keeps the loop from running on whole vectors.
   const int32_t first = std::min(n, 31), rest = n - first;
-  for (int32_t i = 0; i < s->size; ++i) s->data[i] = (s->data[i] >> first) >> rest;
+  int32_t* data = s->data;
+  const int32_t size = s->size;
+  for (int32_t i = 0; i < size; ++i) data[i] = (data[i] >> first) >> rest;
 }
 
 void SAMPLEShiftLeft(SAMPLE* s, int32_t n) {
