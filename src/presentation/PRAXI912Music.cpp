@@ -65,31 +65,29 @@ SAMPLE* makeNote(SAMPLE* w, int32_t f) {
   return t;
 }
 
-SAMPLE* makeDrum(SAMPLE* w, int32_t f) {
-  SAMPLE* t = newSized(BEAT_LENGTH);
-  if (t == nullptr) return nullptr;
-  SOUNDSine(t, f);
-  SAMPLEAdd(t, t);
-  SOUNDFadeOut(t);
-  SAMPLEShiftRight(t, f >> 9);
-  addNoise(t, w, 6 * f, 3);
-  addNoise(t, w, 8 * f, 3);
-  SAMPLEShiftRight(t, 2);
-  SOUNDFadeOut(t);
-  return t;
-}
+// Drums and hi-hats share one recipe: a doubled tone faded, shifted by f >> 9,
+// two noise bursts at multiples of f, then a quarter of the mix faded again.
+struct Beat {
+  void (*tone)(SAMPLE*, int32_t);
+  int32_t toneFades;
+  int32_t noiseA, noiseB;  // burst rates as multiples of f
+  int32_t noiseFades;
+  int32_t tailFades;
+};
+constexpr Beat DRUM = {SOUNDSine, 1, 6, 8, 3, 1};        // 8 ... 31 Hz
+constexpr Beat HIHAT = {SOUNDSquare, 5, 8, 16, 5, 5};    // 1152 ... 1520 Hz
 
-SAMPLE* makeHiHat(SAMPLE* w, int32_t f) {
+SAMPLE* makeBeat(SAMPLE* w, int32_t f, const Beat& beat) {
   SAMPLE* t = newSized(BEAT_LENGTH);
   if (t == nullptr) return nullptr;
-  SOUNDSquare(t, f);
+  beat.tone(t, f);
   SAMPLEAdd(t, t);
-  fadeOut(t, 5);
+  fadeOut(t, beat.toneFades);
   SAMPLEShiftRight(t, f >> 9);
-  addNoise(t, w, 8 * f, 5);
-  addNoise(t, w, 16 * f, 5);
+  addNoise(t, w, beat.noiseA * f, beat.noiseFades);
+  addNoise(t, w, beat.noiseB * f, beat.noiseFades);
   SAMPLEShiftRight(t, 2);
-  fadeOut(t, 5);
+  fadeOut(t, beat.tailFades);
   return t;
 }
 
@@ -106,11 +104,11 @@ MUSIC* PRAXI912NewMusicBank() {
   }
   SAMPLESetSize(w, BEAT_LENGTH);
   for (int32_t i = 48; complete && i < 72; ++i) {
-    complete = (t = makeDrum(w, i - 40)) != nullptr;
+    complete = (t = makeBeat(w, i - 40, DRUM)) != nullptr;
     MUSICAddInstrument(m, t);
   }
   for (int32_t i = 72; complete && i < 96; ++i) {
-    complete = (t = makeHiHat(w, 16 * i)) != nullptr;
+    complete = (t = makeBeat(w, 16 * i, HIHAT)) != nullptr;
     MUSICAddInstrument(m, t);
   }
   SAMPLEFree(&w);
