@@ -158,7 +158,7 @@ uint32_t IMGGetPixel(const IMG* img, int32_t x, int32_t y) {
 
 void IMGLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour) {
   if (!imgk::hasPixels(img) || !imgk::inside(img, x0, y0) || !imgk::inside(img, x1, y1)) return;
-  imgk::drawLineRun(img->pixels, imgk::clipLineRun(img->width, img->height, x0, y0, x1, y1), colour);
+  imgk::lineInside(img, x0, y0, x1, y1, colour);
 }
 
 void IMGClipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour) {

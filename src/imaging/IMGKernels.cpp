@@ -220,6 +220,11 @@ void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour) {
   for (; left > 0; --left) step(last);
 }
 
+void lineInside(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour) {
+  const Walk w = walkOf(x0, y0, x1, y1);
+  drawLineRun(img->pixels, runFrom(w, img->width, 0, 0, w.majorLength + 1), colour);
+}
+
 int64_t linePointCount(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   return walkOf(x0, y0, x1, y1).majorLength + 1;
 }
