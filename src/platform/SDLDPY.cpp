@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,7 +39,10 @@ void SDLDPYError() {
 
 bool isSingle(const SDLDPY* display) { return display != nullptr && display == single; }
 
-bool hasPixels(const IMG* image) { return image != nullptr && image->pixels != nullptr; }
+// The surfaces over an image take its row length in bytes as an int.
+bool hasPixels(const IMG* image) {
+  return image != nullptr && image->pixels != nullptr && image->width >= 0 && image->width <= INT32_MAX / 4;
+}
 
 void flip() {
   if (doubleBuffered) {
