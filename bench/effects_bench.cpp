@@ -1,7 +1,11 @@
 // The per-frame work of the scroller and the sine-line parts: the two raster
-// bar layers (row kernels against the span operations they stand for), the
-// 512-glyph text spiral and a frame of curtain or wave lines.
+// bar layers (row kernels against the span operations they stand for, and
+// each layer against memcpy of the same 256 KiB), the 512-glyph text spiral
+// and a frame of curtain or wave lines.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
 
 #include "effects/LSCROLL.h"
 #include "effects/SINELINE.h"
@@ -53,6 +57,44 @@ void BM_BarLayers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BarLayers);
+
+// Each layer alone, against the floor of touching 256 KiB: a memcpy of the
+// same size in the same program.
+void countImageBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 256 * 256 * 4);
+}
+
+void BM_Memcpy256KiB(benchmark::State& state) {
+  std::vector<uint32_t> from(256 * 256, 0x123456u), to(256 * 256);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  countImageBytes(state);
+}
+BENCHMARK(BM_Memcpy256KiB);
+
+void BM_RASTERDrawRows(benchmark::State& state) {
+  BarScene scene;
+  for (auto _ : state) {
+    RASTERDrawRows(scene.back, scene.img);
+    benchmark::ClobberMemory();
+  }
+  countImageBytes(state);
+}
+BENCHMARK(BM_RASTERDrawRows);
+
+void BM_RASTERBlendRows(benchmark::State& state) {
+  BarScene scene;
+  RASTERDrawRows(scene.back, scene.img);
+  for (auto _ : state) {
+    RASTERBlendRows(scene.front, scene.img, 128);
+    benchmark::ClobberMemory();
+  }
+  countImageBytes(state);
+}
+BENCHMARK(BM_RASTERBlendRows);
 
 // The same two layers through the checked span operations, row by row.
 void BM_BarLayersThroughSpans(benchmark::State& state) {

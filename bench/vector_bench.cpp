@@ -1,5 +1,6 @@
 // Costs of the vector paths that run every frame or at start-up: reading the
-// built-in texts, drawing text with the fonts, and one warp-grid sized object.
+// built-in texts, one glyph, drawing text with the fonts, and one warp-grid
+// sized object.
 #include <benchmark/benchmark.h>
 
 #include "imaging/IMG.h"
@@ -37,6 +38,26 @@ void readTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(readTexts);
+
+// One glyph of the 8 x 8 font, upright (arg 0) or turned as the spiral
+// scroller draws it.
+void drawGlyph8(benchmark::State& state) {
+  Fixture f(font8_TEXT, 8);
+  OBJ2D* glyph = static_cast<OBJ2D*>(LISTGet(f.glyphs, 'A'));
+  if (!glyph) {
+    state.SkipWithError("no glyph for A");
+    return;
+  }
+  OBJ2DSetColor(glyph, 0xFFFFFF);
+  glyph->position->x = glyph->position->y = 124;
+  glyph->angle = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    OBJ2DDraw(glyph, f.canvas);
+    benchmark::ClobberMemory();
+  }
+  state.counters["segments"] = glyph->segments->count;
+}
+BENCHMARK(drawGlyph8)->Arg(0)->Arg(100);
 
 // A 32-character line of the wire font, as the read-out and captions draw.
 void drawLine16(benchmark::State& state) {

@@ -4,7 +4,8 @@
 //
 // Each bar fills whole rows or columns, so the kernels write straight into
 // the pixel rows: the same pixels the clipped span operations would set, one
-// row pointer per row instead of one checked store per pixel.
+// row pointer per row instead of one checked store per pixel. On x86 the
+// blend runs four pixels per step (the switch of IMGKernels.h).
 #include "imaging/RASTER.h"
 
 #include <algorithm>
@@ -12,8 +13,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "imaging/IMGKernels.h"
 #include "platform/RAND.h"
 #include "vector/IDENT.h"
+
+#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace praxi {
 
@@ -44,10 +50,11 @@ int32_t firstEntry(const RASTER* r) {
 
 uint32_t* row(IMG* img, int32_t y) { return img->pixels + static_cast<size_t>(y) * static_cast<size_t>(img->width); }
 
-// Every row blended toward one colour. Red and blue share one multiply:
-// each channel product stays below 2^16, so the two never carry into each
-// other and the result equals the per-channel blend.
-void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
+// A row blended toward one colour, word by word. Red and blue share one
+// multiply: each channel product stays below 2^16, so the two never carry
+// into each other and the result equals the per-channel blend. The top byte
+// ends 0.
+void blendWords(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
   const uint32_t keep = 256u - alpha;
   const uint32_t redBlue = (colour & 0xFF00FFu) * alpha;
   const uint32_t green = (colour & 0xFF00u) * alpha;
@@ -56,6 +63,29 @@ void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
     p[x] = ((((v & 0xFF00FFu) * keep + redBlue) >> 8) & 0xFF00FFu) | ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u);
   }
 }
+
+#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+// Four pixels at a time, each channel in a 16-bit lane: keep * v + alpha * c
+// is at most 255 * 256, so it fits the lane, and the top byte's lanes
+// multiply by 0 and add 0. The words left over go through blendWords.
+void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
+  const auto k = static_cast<short>(256u - alpha);
+  const auto lane = [&](int32_t shift) { return static_cast<short>(((colour >> shift) & 0xFFu) * alpha); };
+  const __m128i keep = _mm_set_epi16(0, k, k, k, 0, k, k, k);
+  const __m128i add = _mm_set_epi16(0, lane(16), lane(8), lane(0), 0, lane(16), lane(8), lane(0));
+  const __m128i zero = _mm_setzero_si128();
+  const auto blend = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, keep), add), 8); };
+  int32_t x = 0;
+  for (; x + 4 <= n; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(p + x);
+    const __m128i v = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_packus_epi16(blend(_mm_unpacklo_epi8(v, zero)), blend(_mm_unpackhi_epi8(v, zero))));
+  }
+  blendWords(p + x, n - x, colour, alpha);
+}
+#else
+void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) { blendWords(p, n, colour, alpha); }
+#endif
 
 }  // namespace
 

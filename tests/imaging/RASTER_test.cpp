@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "Owned.h"
@@ -117,6 +118,31 @@ TEST(RASTER, BlendRowsMatchesThePerPixelBlend) {
   for (int32_t alpha : {-1, 257}) {
     RASTERBlendRows(r.get(), img.get(), alpha);
     EXPECT_TRUE(IMGEqual(img.get(), background.get())) << "alpha " << alpha << " is refused";
+  }
+}
+
+// Random images of every width from 1 to 37 (whole four-pixel blocks and
+// every remainder), pixels with their top byte set, random colours and
+// alphas including both ends.
+TEST(RASTER, BlendRowsMatchesThePerPixelBlendOnRandomImages) {
+  std::mt19937 gen(1451);
+  for (int32_t width = 1; width <= 37; ++width) {
+    for (int32_t alpha : {0, 1, static_cast<int32_t>(gen() % 257), 255, 256}) {
+      const int32_t height = 1 + static_cast<int32_t>(gen() % 6);
+      const uint32_t a = gen(), b = gen(), c = gen();
+      Raster r = makeRaster({a, b, c, 0xFFFFFFFFu, 0});
+      r->position = static_cast<int32_t>(gen() % 5) << 16;
+      Image background = makeImage(width, height);
+      for (int32_t i = 0; i < width * height; ++i) background->pixels[i] = gen();
+      Image img(IMGCopy(background.get()));
+      RASTERBlendRows(r.get(), img.get(), alpha);
+      for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+          ASSERT_EQ(img->pixels[y * width + x], blendReference(background->pixels[y * width + x],
+                                                                r->colours[((r->position >> 16) + y) % 5],
+                                                                static_cast<uint32_t>(alpha)))
+              << "width " << width << " alpha " << alpha << " at " << x << "," << y;
+    }
   }
 }
 
