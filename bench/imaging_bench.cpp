@@ -5,6 +5,7 @@
 #include <SDL_gfxPrimitives.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -76,6 +77,26 @@ void BM_Lines(benchmark::State& state, void (*line)(IMG*, int32_t, int32_t, int3
 }
 BENCHMARK_CAPTURE(BM_Lines, IMGLine, IMGLine);
 BENCHMARK_CAPTURE(BM_Lines, IMGClipLine, IMGClipLine);
+
+// The floor under any line drawer: the same pixels stored at addresses
+// worked out beforehand (every point of every line, in drawing order).
+void BM_LinePixelStoresOnly(benchmark::State& state) {
+  std::vector<uint32_t> at;
+  for (const Line& l : lineSet()) {
+    int32_t* points = IMGLinePoints(l.x0, l.y0, l.x1, l.y1);
+    for (int32_t i = 0; i < points[0]; i += 2) at.push_back(static_cast<uint32_t>(points[2 + i] * SIDE + points[1 + i]));
+    std::free(points);
+  }
+  std::vector<uint32_t> pixels(WORDS);
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    ++colour;
+    for (const uint32_t a : at) pixels[a] = colour;
+    benchmark::ClobberMemory();
+  }
+  countLines(state);
+}
+BENCHMARK(BM_LinePixelStoresOnly);
 
 void BM_SDLgfxLineColor(benchmark::State& state) {
   SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, SIDE, SIDE, 32, 0xFF0000, 0xFF00, 0xFF, 0);
