@@ -182,6 +182,10 @@ void SDLDPYBlit(SDLDPY* display, const IMG* image) {
     // conversion to the screen's format drops it.
     SDL_Surface* lent = surfaceOver(image, w, h, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
     SDL_Surface* converted = lent ? SDL_DisplayFormat(lent) : nullptr;
+    // The conversion keeps the alpha flag with a surface alpha of 255, which
+    // SDL 1.2 blits as an opaque copy but SDL 1.2 over SDL2 blends pixel by
+    // pixel, a hundred times slower; dropping the flag gives the copy.
+    if (converted) SDL_SetAlpha(converted, 0, SDL_ALPHA_OPAQUE);
     if (converted) SDL_UpperBlit(converted, nullptr, screen, nullptr);
     if (converted) SDL_FreeSurface(converted);
     if (lent) SDL_FreeSurface(lent);

@@ -165,6 +165,24 @@ TEST_F(SDLDPYTest, BlitPresentsTheTopLeftPartThatFits) {
   EXPECT_EQ(tapped.size(), 1u);
 }
 
+// Every pixel lands as it is, whatever the screen held before and whatever
+// the unused top byte holds: the present is a copy, not a blend.
+TEST_F(SDLDPYTest, BlitCopiesEveryPixelOverWhatTheScreenHeld) {
+  OwnedImage before = pattern(256, 256);
+  OwnedImage image = pattern(256, 256);
+  uint32_t state = 912;
+  for (int32_t i = 0; i < 256 * 256; ++i) {
+    state = state * 1664525u + 1013904223u;
+    image->pixels[i] = state;  // top byte set on most pixels
+    before->pixels[i] = ~state & 0x00FFFFFFu;
+  }
+  SDLDPYPut(display, before.get());
+  SDLDPYBlit(display, image.get());
+  for (int32_t y = 0; y < 256; ++y)
+    for (int32_t x = 0; x < 256; ++x)
+      ASSERT_EQ(screenWord(x, y), image->pixels[y * 256 + x] & 0x00FFFFFFu) << x << "," << y;
+}
+
 TEST_F(SDLDPYTest, PresentsRefuseMissingImagesAndStrangers) {
   clearScreen();
   OwnedImage image = pattern(256, 256);
