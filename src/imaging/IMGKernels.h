@@ -3,7 +3,7 @@
 // Both modules offer the same drawing operations and differ only in the error
 // reporter a refusal calls, so each kernel takes the reporter to call. The
 // kernels validate and clip once, then run over the word array directly.
-// Internal to the imaging modules; nothing else includes this header.
+// Internal to the imaging modules.
 #pragma once
 #include <cstddef>
 #include <cstdint>
