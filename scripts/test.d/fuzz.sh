@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A short bounded fuzz run of every reader (the long runs: scripts/reliability.sh).
+# A short bounded fuzz run of every reader, four at a time (the long runs:
+# scripts/reliability.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-exec scripts/fuzz.sh "${PRAXI_FUZZ_SECONDS:-15}"
+PRAXI_FUZZ_JOBS=${PRAXI_FUZZ_JOBS:-4} exec scripts/fuzz.sh "${PRAXI_FUZZ_SECONDS:-15}"

@@ -272,7 +272,8 @@ void onFrame() {
     std::printf("time %" PRId64 " tick=%" PRIu32 " count=%d rate=%d target=%d sleep=%d lines=%d\n", run.frame,
                 run.tickMs, FPSCount, FPSRate, FPSTarget, FPSSleepBudget(), lineCount);
   if (inRanges(run.options.rssFrames, run.frame))
-    std::printf("rss %" PRId64 " %" PRId64 " KiB\n", run.frame, soak::residentKiB());
+    std::printf("rss %" PRId64 " %" PRId64 " KiB heap %" PRId64 " KiB\n", run.frame, soak::residentKiB(),
+                soak::heapInUseKiB());
   // What this frame's drawing would have cost a real machine.
   const std::vector<KeyPress>& keys = run.options.keys;
   const uint32_t lines = run.benchmark ? static_cast<uint32_t>(std::max(lineCount, 0)) + 1 : 0;
@@ -291,8 +292,8 @@ void onFrame() {
 void finish() {
   reportBlank();
   if (!run.options.rssFrames.empty())
-    std::printf("end frames=%" PRId64 " keys=%" PRId64 " rss=%" PRId64 " KiB\n", run.frame, run.keysPushed,
-                soak::residentKiB());
+    std::printf("end frames=%" PRId64 " keys=%" PRId64 " rss=%" PRId64 " KiB heap=%" PRId64 " KiB\n", run.frame,
+                run.keysPushed, soak::residentKiB(), soak::heapInUseKiB());
   if (run.wav) sf_close(run.wav);
   run.wav = nullptr;
   std::fflush(stdout);
@@ -335,8 +336,10 @@ int main(int argc, char** argv) {
                  "virtual us each line of the lines benchmark takes, so its count settles as on a real machine");
   app.add_option("--storm", stormSeed, "press a seeded random storm of every command key but Esc and q: bursts, "
                                        "then calm stretches of several whole cycles without space");
-  app.add_option("--report-rss", rssList, "frames after which to print \"rss N KIB KiB\" (resident memory); at exit "
-                                          "also \"end frames=N keys=K rss=KIB KiB\"");
+  app.add_option("--report-rss", rssList,
+                 "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
+                 "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
+                 "counted)");
   CLI11_PARSE(app, argc, argv);
 
   for (const std::string& arg : keyArgs) {

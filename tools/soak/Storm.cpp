@@ -3,8 +3,13 @@
 // presentation's shared one and the same seed gives the same storm on any host.
 #include "Storm.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
+
+// Present only in sanitizer builds; its own allocator bypasses mallinfo2.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace praxi::soak {
 
@@ -46,6 +51,13 @@ int64_t residentKiB() {
     if (std::strncmp(line, "VmRSS:", 6) == 0 && std::sscanf(line + 6, "%lld", &kib) == 1) break;
   std::fclose(status);
   return kib;
+}
+
+int64_t heapInUseKiB() {
+  if (__sanitizer_get_current_allocated_bytes != nullptr)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes() / 1024);
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
 }
 
 }  // namespace praxi::soak

@@ -25,6 +25,7 @@ constexpr uint64_t STORM_CALM_ODDS = 400;
 std::vector<StormKey> stormKeys(uint64_t seed, int64_t frames);  // in frame order; same seed, same storm
 
 // ---- Memory ------------------------------------------------------------------
-int64_t residentKiB();  // VmRSS of this process in KiB; -1 when /proc cannot tell
+int64_t residentKiB();   // VmRSS of this process in KiB; -1 when /proc cannot tell
+int64_t heapInUseKiB();  // heap blocks allocated and not yet freed, in KiB (the sanitizer's count under ASan)
 
 }  // namespace praxi::soak
