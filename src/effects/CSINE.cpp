@@ -16,7 +16,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT CSINE_IDENT = {"CSINE", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT CSINE_IDENT = {"CSINE", "20261220", "MOXA", "C++20", "CODE"};
 
 // Off at start and nothing turns it on: refusals stay silent.
 uint8_t CSINEDebug = 0;

@@ -13,7 +13,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT LASER_IDENT = {"LASER", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT LASER_IDENT = {"LASER", "20261220", "MOXA", "C++20", "CODE"};
 
 // Off at start and nothing turns it on: refusals stay silent.
 uint8_t LASERDebug = 0;

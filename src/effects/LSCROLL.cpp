@@ -15,7 +15,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT LSCROLL_IDENT = {"LSCROLL", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT LSCROLL_IDENT = {"LSCROLL", "20261220", "MOXA", "C++20", "CODE"};
 
 constexpr char DEFAULT_TEXT[] = "A scroll's default text. ";
 constexpr int32_t SPIRAL_CHARACTERS = 512;

@@ -14,7 +14,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT LSPIRAL_IDENT = {"LSPIRAL", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT LSPIRAL_IDENT = {"LSPIRAL", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (LSPIRALDebug) std::printf("LSPIRAL error\n");

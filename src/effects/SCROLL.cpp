@@ -13,7 +13,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT SCROLL_IDENT = {"SCROLL", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT SCROLL_IDENT = {"SCROLL", "20261220", "MOXA", "C++20", "CODE"};
 
 // Off at start and nothing turns it on: refusals stay silent.
 uint8_t SCROLLDebug = 0;

@@ -20,7 +20,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT SINEDOTS_IDENT = {"SINEDOTS", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT SINEDOTS_IDENT = {"SINEDOTS", "20261220", "MOXA", "C++20", "CODE"};
 
 void SINEDOTSError() {
 #if SINEDOTS_REPORTS

@@ -16,7 +16,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT SINELINE_IDENT = {"SINELINE", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT SINELINE_IDENT = {"SINELINE", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (SINELINEDebug) std::printf("SINELINE error\n");

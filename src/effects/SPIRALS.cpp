@@ -15,7 +15,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT SPIRALS_IDENT = {"SPIRALS", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT SPIRALS_IDENT = {"SPIRALS", "20261220", "MOXA", "C++20", "CODE"};
 
 // Off at start and nothing turns it on: refusals stay silent.
 uint8_t SPIRALSDebug = 0;

@@ -12,6 +12,7 @@
 
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
+#include "vector/IDENT.h"
 
 namespace praxi {
 
@@ -23,14 +24,7 @@ namespace {
 
 constexpr int32_t NEW_SIZE = 16;
 
-struct Identification {
-  const char* name;
-  int32_t version;
-  const char* author;
-  const char* language;
-  const char* kind;
-};
-[[maybe_unused]] constexpr Identification IDENTIFICATION{"IMG", 20261220, "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT IMG_IDENT = {"IMG", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (IMGDebug) std::fputs("IMG error\n", stdout);

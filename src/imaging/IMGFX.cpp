@@ -17,6 +17,7 @@
 
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
+#include "vector/IDENT.h"
 
 #if defined(PRAXI_X86_KERNELS)
 #include <immintrin.h>
@@ -30,14 +31,7 @@ namespace {
 
 // ---- Constants and identification
 
-struct Identification {
-  const char* name;
-  int32_t version;
-  const char* author;
-  const char* language;
-  const char* kind;
-};
-[[maybe_unused]] constexpr Identification IDENTIFICATION{"IMGFX", 20261220, "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT IMGFX_IDENT = {"IMGFX", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (IMGFXDebug) std::fputs("IMGFX error\n", stdout);

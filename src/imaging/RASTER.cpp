@@ -25,7 +25,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT RASTER_IDENT = {"RASTER", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT RASTER_IDENT = {"RASTER", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (RASTERDebug) std::printf("RASTER error\n");

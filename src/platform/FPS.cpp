@@ -10,7 +10,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] constexpr IDENT FPS_ID = {"FPS", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT FPS_IDENT = {"FPS", "20261220", "MOXA", "C++20", "CODE"};
 
 int32_t period = 0;  // 1000000 / FPSTarget
 int32_t now = 0;     // clock of this tick

@@ -10,7 +10,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] constexpr IDENT HOST_ID = {"HOST", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT HOST_IDENT = {"HOST", "20261220", "MOXA", "C++20", "CODE"};
 
 HOSTHooks hooks = {};
 

@@ -22,7 +22,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] constexpr IDENT SDLDPY_ID = {"SDLDPY", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT SDLDPY_IDENT = {"SDLDPY", "20261220", "MOXA", "C++20", "CODE"};
 
 constexpr bool SDLDPY_DIAGNOSTICS = false;  // the reporter is compiled out of the delivered program
 constexpr uint32_t DOUBLE_BUFFER = 0x40000000u;  // SDL_DOUBLEBUF

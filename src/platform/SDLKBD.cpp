@@ -14,7 +14,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] constexpr IDENT SDLKBD_ID = {"SDLKBD", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT SDLKBD_IDENT = {"SDLKBD", "20261220", "MOXA", "C++20", "CODE"};
 
 constexpr bool SDLKBD_TRACE = false;  // diagnostic trace lines, off in the delivered program
 constexpr int32_t KEY_BYTES = 8;

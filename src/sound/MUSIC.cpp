@@ -18,7 +18,7 @@ uint8_t MUSICDebug = 0;
 
 namespace {
 
-[[maybe_unused]] constexpr IDENT MUSIC_ID = {"MUSIC", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT MUSIC_IDENT = {"MUSIC", "20261220", "MOXA", "C++20", "CODE"};
 
 constexpr int32_t LOOP_LENGTH = 80000;
 constexpr int32_t INITIAL_PERIOD = 10;

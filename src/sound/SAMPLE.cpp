@@ -24,7 +24,7 @@ namespace {
 constexpr int32_t INITIAL_CAPACITY = 32;
 constexpr int32_t RAW_INITIAL_CAPACITY = 1024;
 
-[[maybe_unused]] constexpr IDENT SAMPLE_ID = {"SAMPLE", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT SAMPLE_IDENT = {"SAMPLE", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (SAMPLEDebug) std::fputs("SAMPLE error\n", stdout);

@@ -18,7 +18,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] constexpr IDENT SDLSND_ID = {"SDLSND", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT SDLSND_IDENT = {"SDLSND", "20261220", "MOXA", "C++20", "CODE"};
 
 constexpr bool SDLSND_TRACE = false;  // diagnostic trace lines, off in the delivered program
 constexpr int32_t RATE = 44100;

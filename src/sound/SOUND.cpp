@@ -28,7 +28,7 @@ constexpr int32_t PHASE_ONE = 32768;   // a table step in fixed point
 constexpr int32_t PHASE_TURN = RATE * PHASE_ONE;  // 1445068800
 constexpr int32_t SINE_MAX_FREQ = 21436;          // keeps phase + step below 2^31
 
-[[maybe_unused]] constexpr IDENT SOUND_ID = {"SOUND", "20261220", "MOXA", "C++", "CODE"};
+[[maybe_unused]] constexpr IDENT SOUND_IDENT = {"SOUND", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (SOUNDDebug) std::fputs("SOUND Error.\n", stdout);

@@ -9,7 +9,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT ARRAY_IDENT = {"ARRAY", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT ARRAY_IDENT = {"ARRAY", "20261220", "MOXA", "C++20", "CODE"};
 
 // Compiled out: refusals are never printed.
 void ARRAYError() {}

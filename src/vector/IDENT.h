@@ -1,4 +1,4 @@
-// IDENT: the constant identification record each vector module carries.
+// IDENT: the constant identification record every module carries.
 // Nothing reads it; it names the module, its version date, author, language
 // and kind.
 #pragma once

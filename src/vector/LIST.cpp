@@ -11,7 +11,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT LIST_IDENT = {"LIST", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT LIST_IDENT = {"LIST", "20261220", "MOXA", "C++20", "CODE"};
 
 // Off at start and nothing turns it on: refusals stay silent.
 uint8_t LISTDebug = 0;

@@ -14,7 +14,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT SEG2D_IDENT = {"SEG2D", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT SEG2D_IDENT = {"SEG2D", "20261220", "MOXA", "C++20", "CODE"};
 
 // Off at start and nothing turns it on: refusals stay silent.
 uint8_t SEG2DDebug = 0;

@@ -14,7 +14,7 @@ namespace praxi {
 
 namespace {
 
-[[maybe_unused]] const IDENT VEC2D_IDENT = {"VEC2D", "20261220", "MOXA", "C++20", "CODE"};
+[[maybe_unused]] constexpr IDENT VEC2D_IDENT = {"VEC2D", "20261220", "MOXA", "C++20", "CODE"};
 
 // On from the start and nothing turns it off: every refusal is printed.
 uint8_t VEC2DDebug = 1;
