@@ -12,6 +12,9 @@ shift
 mkdir -p "$outdir"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 
+# shellcheck source=../window/session_lib.sh
+. "$(dirname "$0")/../window/session_lib.sh"
+
 fail() {
   echo "example window test ($name): $*" >&2
   kill "$pid" 2>/dev/null
@@ -27,18 +30,9 @@ for program in "$@"; do
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   [ "$WIDTH" = 256 ] && [ "$HEIGHT" = 256 ] || fail "window is ${WIDTH}x${HEIGHT}, not 256x256"
   sleep 1
-  import -window root -crop "256x256+$X+$Y" +repage "$outdir/$name.png"
-  mean=$(convert "$outdir/$name.png" -format '%[fx:mean]' info:)
+  import -window root "$outdir/$name.png"
+  mean=$(mean_of "$outdir/$name.png" "256x256+$X+$Y")
   [ "$mean" != 0 ] || fail "the window is all black"
-  # Held long enough for one frame's poll to see it.
-  xdotool keydown --window "$wid" Escape && sleep 0.15 && xdotool keyup --window "$wid" Escape 2>/dev/null
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Esc"
-  wait "$pid"
-  status=$?
-  [ "$status" = 0 ] || fail "exit status $status after Esc"
+  quit_with_escape
   echo "example window test ($name): passed, picture mean $mean"
 done

@@ -12,16 +12,8 @@ fail() {
   exit 1
 }
 
-# Lit pixels make the mean of the cropped screenshot greater than 0.
-mean_of() {  # file geometry
-  convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:
-}
-
-# A key held long enough for the presentation's once-a-frame poll to see it
-# down before it goes up again.
-press() {
-  xdotool keydown --window "$wid" "$1" && sleep 0.15 && xdotool keyup --window "$wid" "$1" 2>/dev/null
-}
+# shellcheck source=session_lib.sh
+. "$(dirname "$0")/session_lib.sh"
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy  # no sound device in the X server's session
@@ -61,13 +53,5 @@ else
   import -window root "$outdir/fullscreen.png"
 fi
 
-press Escape
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Esc"
-wait "$pid"
-status=$?
-[ "$status" = 0 ] || fail "exit status $status after Esc"
+quit_with_escape
 echo "window test ($mode): passed"

@@ -1,0 +1,26 @@
+# Shared steps of the real-window sessions; sourced, not run. The caller
+# defines fail() and sets $pid (the program) and $wid (its window).
+
+# Lit pixels make the mean of the cropped screenshot greater than 0.
+mean_of() {  # file geometry
+  convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:
+}
+
+# A key held long enough for the program's once-a-frame poll to see it
+# down before it goes up again.
+press() {
+  xdotool keydown --window "$wid" "$1" && sleep 0.15 && xdotool keyup --window "$wid" "$1" 2>/dev/null
+}
+
+# Esc, then the program must end with status 0 within 5 seconds.
+quit_with_escape() {
+  press Escape
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Esc"
+  wait "$pid"
+  local status=$?
+  [ "$status" = 0 ] || fail "exit status $status after Esc"
+}
