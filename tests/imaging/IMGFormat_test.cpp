@@ -1,6 +1,7 @@
 // IMG external forms: the text form, the P6 writer and both PNM readers,
 // including every way an input can be cut short.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,10 @@ std::vector<uint32_t> words(const IMG* img) {
   return std::vector<uint32_t>(img->pixels, img->pixels + img->width * img->height);
 }
 
-std::string tempPath(const std::string& name) { return testing::TempDir() + "praxi_imgformat_" + name; }
+// One name per process: ctest runs the cases of this file side by side.
+std::string tempPath(const std::string& name) {
+  return testing::TempDir() + "praxi_imgformat_" + std::to_string(getpid()) + "_" + name;
+}
 
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

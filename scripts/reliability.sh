@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The long reliability runs, and docs/RELIABILITY.md written from their figures:
+#   - every fuzz target until 1 000 000 executions (four at a time),
+#   - the 100 000-frame soak under a key storm (ASan + UBSan, and Release),
+#   - the audio thread against the frame pipeline under ThreadSanitizer,
+#   - the unit and runner tests under AddressSanitizer + UBSan with LeakSanitizer.
+# Takes a quarter of an hour or more. Any failure stops the document from
+# being written and fails the script. PRAXI_JOBS sets the build's parallel
+# jobs (default all threads), PRAXI_ASAN_DIR and PRAXI_RELEASE_DIR the build
+# directories (default build-asan and build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh >/dev/null
+runs=${PRAXI_FUZZ_RUNS:-1000000}
+frames=${PRAXI_SOAK_FRAMES:-100000}
+jobs=${PRAXI_JOBS:-$(nproc)}
+asan_dir=${PRAXI_ASAN_DIR:-build-asan}
+export PRAXI_JOBS=$jobs PRAXI_ASAN_DIR=$asan_dir PRAXI_RELEASE_DIR=${PRAXI_RELEASE_DIR:-build}
+logs=build-reliability
+mkdir -p "$logs"
+started=$(date -u '+%Y-%m-%d %H:%M UTC')
+
+stage() { printf '\n=== %s\n' "$*"; }
+timed() {  # timed LOG COMMAND...: runs COMMAND into LOG, appends its seconds
+  local log=$1 start=$SECONDS; shift
+  "$@" >"$log" 2>&1 || { echo "FAILED: $*"; tail -40 "$log"; return 1; }
+  echo "seconds=$((SECONDS - start))" >>"$log"
+}
+
+# The fuzz targets are clang builds of their own; they run beside the rest.
+stage "fuzzing, ${runs} executions per target (in the background)"
+PRAXI_FUZZ_RUNS=$runs PRAXI_FUZZ_JOBS=4 timed "$logs/fuzz.log" scripts/fuzz.sh 7200 &
+fuzz=$!
+
+stage "LeakSanitizer over the unit and runner tests (AddressSanitizer + UBSan build)"
+cmake -S . -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXI_SANITIZE=address,undefined >/dev/null
+cmake --build "$asan_dir" -j"$jobs" >/dev/null
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  timed "$logs/lsan.log" ctest --test-dir "$asan_dir" -j"$jobs" --output-on-failure -LE window
+grep -E 'tests passed' "$logs/lsan.log"
+
+stage "ThreadSanitizer: the audio thread against the sound step"
+timed "$logs/tsan.log" bash scripts/test.d/tsan.sh
+grep -E 'tests passed' "$logs/tsan.log"
+
+stage "soak, ${frames} frames"
+timed "$logs/soak.log" scripts/soak.sh "$frames"
+cat "$logs/soak.log"
+
+stage "waiting for the fuzz runs"
+wait $fuzz
+grep '^fuzz ' "$logs/fuzz.log"
+
+# CI's share, on a quiet machine: the same stages scripts/test.sh runs.
+stage "timing CI's reliability stages"
+for ci in fuzz soak tsan; do
+  timed "$logs/ci-$ci.log" bash "scripts/test.d/$ci.sh"
+  echo "$ci: $(grep -Eo '[0-9]+$' <(tail -1 "$logs/ci-$ci.log")) s"
+done
+
+# ---- The document ------------------------------------------------------------
+field() { grep -Eo "$2=[0-9]+" <<<"$1" | head -1 | cut -d= -f2; }
+soak_asan=$(grep '^soak asan:' "$logs/soak.log")
+soak_release=$(grep '^soak release:' "$logs/soak.log")
+soak_ref=$(grep -Eo 'rss@[0-9]+' <<<"$soak_asan" | head -1 | cut -d@ -f2)
+kib() { grep -Eo "$2=[0-9]+KiB" <<<"$1" | grep -Eo '[0-9]+' | head -1; }
+soak_seconds() { grep -Eo 'in [0-9]+ s' <<<"$1" | grep -Eo '[0-9]+'; }
+lsan_line=$(grep -E 'tests passed' "$logs/lsan.log" | tail -1)
+tsan_line=$(grep -E 'tests passed' "$logs/tsan.log" | tail -1)
+cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
+memory=$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)
+
+reader() {
+  case $1 in
+    fuzz_obj2d_text) echo '`OBJ2DListFromASCII`, the 2D object text reader; the list is released with `OBJ2DListFree`' ;;
+    fuzz_img_text) echo '`IMGFromASCII`, the image text form; accepted images of up to 64 Ki pixels are written back with `IMGToASCII`' ;;
+    fuzz_img_pnm) echo '`IMGParsePNM`, PNM P1 ... P6 in memory' ;;
+    fuzz_img_load) echo '`IMGLoadPNM`, PNM P1 ... P6 through a temporary file' ;;
+    fuzz_sample_text) echo '`SAMPLEFromASCII`, the sample text form; accepted samples are written back with `SAMPLEToASCII`' ;;
+    fuzz_sample_raw) echo '`SAMPLEReadRaw`; the first byte picks width (8, 16, 0, 24), order (b, l, x, B) and sign (s, u, x, S), valid and refused alike' ;;
+  esac
+}
+
+{
+  echo "# Reliability"
+  echo
+  echo "Written by \`scripts/reliability.sh\`, started $started, on $(uname -srm), $cpu, $(nproc) threads, $memory;"
+  echo "$(gcc --version | head -1), $(clang --version | head -1), SDL $(pkg-config --modversion sdl) (SDL 1.2 API)."
+  echo
+  echo "## Fuzzing"
+  echo
+  echo "libFuzzer targets in \`tests/fuzz/\`, built with clang, AddressSanitizer and UBSan (\`scripts/fuzz.sh\`;"
+  echo "LeakSanitizer on, UBSan halting on its first report, 10 s per input at most, 2 GB of memory). Each starts"
+  echo "from its seed corpus in \`tests/fuzz/corpus/<target>/\` (small valid and near-valid inputs) and ran until"
+  echo "${runs} executions, four at a time. CI runs each for 15 s (\`scripts/test.d/fuzz.sh\`)."
+  echo
+  echo "| target | reader | executions | seconds | result |"
+  echo "|---|---|---|---|---|"
+  while read -r _ target rest; do
+    target=${target%:}
+    executions=$(grep -Eo '^[0-9]+ executions' <<<"$rest" | grep -Eo '[0-9]+')
+    seconds=$(grep -Eo 'in [0-9]+ s' <<<"$rest" | grep -Eo '[0-9]+')
+    echo "| \`$target\` | $(reader "$target") | $executions | $seconds | no crash, no sanitizer report |"
+  done < <(grep '^fuzz ' "$logs/fuzz.log")
+  echo
+  echo "## Soak"
+  echo
+  echo "\`scripts/soak.sh $frames\`: the headless runner (\`praxi912-runner\`) for $frames frames, about"
+  echo "$((frames / 25 / 60)) minutes of presentation time at 25 frames per second, under \`--storm ${PRAXI_SOAK_SEED:-912}\`: blocks of"
+  echo "16 000 frames, each a 4 000-frame burst with a command key (space, 5, 6, 8, u, i, b, g, m) on about"
+  echo "one frame in six, then 12 000 calm frames (three whole cycles of the part sequence) with a key but"
+  echo "space on about one frame in 400. Esc and q are never pressed until the closing Esc, which ends the"
+  echo "run through the quit key's own path. Lines of the lines benchmark cost 40 virtual microseconds each"
+  echo "(\`--line-cost 40\`), so its count settles near 1000 as on a real machine instead of growing without end."
+  echo "The same run goes once in the AddressSanitizer + UBSan build and once in the Release build."
+  echo
+  echo "| build | frames | keys | VmRSS at frame $soak_ref | VmRSS at the end | heap in use at frame $soak_ref | heap in use at the end | seconds |"
+  echo "|---|---|---|---|---|---|---|---|"
+  for line in "$soak_asan" "$soak_release"; do
+    name=$(awk '{print $2}' <<<"$line"); name=${name%:}
+    echo "| $name | $(field "$line" frames) | $(field "$line" keys) | $(kib "$line" "rss@$soak_ref") KiB | $(kib "$line" rss@end) KiB | $(kib "$line" "heap@$soak_ref") KiB | $(kib "$line" heap@end) KiB | $(soak_seconds "$line") |"
+  done
+  echo
+  echo "No sanitizer report. The Release build's resident memory is the one to judge: it stays within"
+  echo "1 MiB of frame $soak_ref to the end. Under AddressSanitizer the resident memory also holds the"
+  echo "256 MB quarantine of freed blocks (every present frees the 256 KiB surface SDL converted it into), so"
+  echo "it wanders by some MB as blocks pass through; the heap in use, the sanitizer allocator's own count"
+  echo "of blocks not freed, is the measure there, and it too stays within 1 MiB."
+  echo
+  echo "## Sanitizer runs"
+  echo
+  echo "- ThreadSanitizer (\`scripts/test.d/tsan.sh\`): SDL's real audio thread on the dummy driver drains the"
+  echo "  queue and reads the music loop while the main thread runs the frame pipeline's sound step, until"
+  echo "  34 loops of 80 000 values (61.7 s of sound) have played. $tsan_line, no report."
+  echo "- LeakSanitizer, AddressSanitizer and UBSan over the unit and runner tests (RelWithDebInfo,"
+  echo "  \`ASAN_OPTIONS=detect_leaks=1\`, the real-window tests excepted): $lsan_line, no report."
+  echo "  \`tests/vector/Lifecycle_test.cpp\` takes every module that owns memory through New, refill, Copy,"
+  echo "  a copy of the copy and Free."
+  echo
+  echo "## CI's share"
+  echo
+  ci_total=0
+  echo "Stages \`scripts/test.sh\` runs after the Release and sanitizer suites, timed one after the other"
+  echo "(builds included, on the builds the suites left):"
+  echo
+  echo "| stage | what | seconds |"
+  echo "|---|---|---|"
+  for ci in fuzz soak tsan; do
+    seconds=$(grep -Eo 'seconds=[0-9]+' "$logs/ci-$ci.log" | tail -1 | cut -d= -f2)
+    ci_total=$((ci_total + seconds))
+    case $ci in
+      fuzz) what="every fuzz target for 15 s, four at a time" ;;
+      soak) what="20 000 frames under the storm, ASan + UBSan and Release at once" ;;
+      tsan) what="the audio thread under ThreadSanitizer, 61.7 s of sound" ;;
+    esac
+    echo "| \`scripts/test.d/$ci.sh\` | $what | $seconds |"
+  done
+  echo "| together | | $ci_total ($(( (ci_total + 59) / 60 )) min) |"
+} >docs/RELIABILITY.md
+stage "wrote docs/RELIABILITY.md"
