@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "imaging/IMG.h"
@@ -44,6 +45,9 @@ inline void start() {
   };
   HOSTInstall(&hooks);
   ASSERT_EQ(SDL_Init(SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
+  // As the entry does: SDL, its audio thread included, stops before the
+  // process tears down what that thread may still touch.
+  std::atexit(SDL_Quit);
   PRAXI912Init();
   ASSERT_NE(canvas, nullptr);
 }
