@@ -1,20 +1,22 @@
-// PNM reader over a file: the input is written to a temporary file first.
+// PNM reader over a file: the input is written to a file first. The file
+// lives in memory (memfd, opened by its /proc path): rewriting a file on disk
+// for every input made the file system flush each one and held the target
+// to a few hundred runs a second.
+#include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "imaging/IMG.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static char path[] = "/tmp/praxi-fuzz-pnm-XXXXXX";
-  static int fd = mkstemp(path);
-  if (fd < 0) std::abort();
-  FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
-  praxi::IMG* image = praxi::IMGLoadPNM(path);
+  static const int fd = memfd_create("praxi-fuzz-pnm", 0);
+  static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  if (fd < 0 || ftruncate(fd, 0) != 0) std::abort();
+  if (size > 0 && pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
+  praxi::IMG* image = praxi::IMGLoadPNM(path.c_str());
   praxi::IMGFree(&image);
   return 0;
 }
