@@ -23,12 +23,7 @@
 #include "vector/LFONT.h"
 #include "vector/LIST.h"
 #include "vector/OBJ2D.h"
-
-namespace praxi {
-extern const char font8_TEXT[];
-extern const char font16_TEXT[];
-extern const char clipart_TEXT[];
-}  // namespace praxi
+#include "vector/TEXTS.h"
 
 namespace {
 
