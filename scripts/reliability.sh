@@ -63,7 +63,7 @@ field() { grep -Eo "$2=[0-9]+" <<<"$1" | head -1 | cut -d= -f2; }
 soak_asan=$(grep '^soak asan:' "$logs/soak.log")
 soak_release=$(grep '^soak release:' "$logs/soak.log")
 soak_ref=$(grep -Eo 'rss@[0-9]+' <<<"$soak_asan" | head -1 | cut -d@ -f2)
-kib() { grep -Eo "$2=[0-9]+KiB" <<<"$1" | grep -Eo '[0-9]+' | head -1; }
+kib() { grep -Eo "$2=[0-9]+KiB" <<<"$1" | head -1 | sed -E 's/.*=([0-9]+)KiB/\1/'; }
 soak_seconds() { grep -Eo 'in [0-9]+ s' <<<"$1" | grep -Eo '[0-9]+'; }
 lsan_line=$(grep -E 'tests passed' "$logs/lsan.log" | tail -1)
 tsan_line=$(grep -E 'tests passed' "$logs/tsan.log" | tail -1)
@@ -75,7 +75,7 @@ reader() {
     fuzz_obj2d_text) echo '`OBJ2DListFromASCII`, the 2D object text reader; the list is released with `OBJ2DListFree`' ;;
     fuzz_img_text) echo '`IMGFromASCII`, the image text form; accepted images of up to 64 Ki pixels are written back with `IMGToASCII`' ;;
     fuzz_img_pnm) echo '`IMGParsePNM`, PNM P1 ... P6 in memory' ;;
-    fuzz_img_load) echo '`IMGLoadPNM`, PNM P1 ... P6 through a temporary file' ;;
+    fuzz_img_load) echo '`IMGLoadPNM`, PNM P1 ... P6 through a file (a memfd, opened by its path)' ;;
     fuzz_sample_text) echo '`SAMPLEFromASCII`, the sample text form; accepted samples are written back with `SAMPLEToASCII`' ;;
     fuzz_sample_raw) echo '`SAMPLEReadRaw`; the first byte picks width (8, 16, 0, 24), order (b, l, x, B) and sign (s, u, x, S), valid and refused alike' ;;
   esac
