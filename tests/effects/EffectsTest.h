@@ -10,17 +10,11 @@
 #include "platform/RAND.h"
 #include "vector/FONT.h"
 
+#include "TestImage.h"
+
 namespace praxi::test {
 
-using Image = Owned<IMG, IMGFree>;
-
 // A black w x h image.
-inline Image makeImage(int32_t w, int32_t h) {
-  Image img(IMGNew());
-  IMGSetSize(img.get(), w, h);
-  return img;
-}
-
 // The next n numbers of the generator; the generator is left where it was.
 inline std::vector<int32_t> peek(int n) {
   const uint32_t state = randState();

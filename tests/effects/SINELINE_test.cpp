@@ -17,7 +17,7 @@ namespace {
 using Line = Owned<SINELINE, SINELINEFree>;
 using Image = Owned<IMG, IMGFree>;
 
-Image blackImage() {
+Image makeImage() {
   Image img(IMGNew());
   IMGSetSize(img.get(), 256, 256);
   return img;
@@ -108,7 +108,7 @@ TEST(SINELINE, GraphFormsPlaceThePointsAcrossTheImage) {
   SINELINESetSize(l.get(), 1);
   l->points[0] = 7;
   l->points[1] = 250;
-  Image img = blackImage();
+  Image img = makeImage();
   SINELINEDrawGraph(l.get(), img.get(), 1);
   EXPECT_EQ(litPixels(img.get()), 0) << "one point makes no line";
   SINELINEDrawFilledSolid(l.get(), img.get(), 1);
@@ -118,7 +118,7 @@ TEST(SINELINE, GraphFormsPlaceThePointsAcrossTheImage) {
   // 256 points with x step 4 reach x = 1020: only the first 64 fall inside.
   SINELINESetSize(l.get(), 256);
   for (int32_t k = 0; k < 256; ++k) l->points[2 * k + 1] = 100;
-  Image wide = blackImage();
+  Image wide = makeImage();
   SINELINEDrawGraph(l.get(), wide.get(), 4);
   EXPECT_EQ(litPixels(wide.get()), 256);
   for (int32_t x = 0; x < 256; ++x) EXPECT_EQ(IMGGetPixel(wide.get(), x, 100), 0xFF0000u);
@@ -130,7 +130,7 @@ TEST(SINELINE, FilledFormBlendsHalfOverTheBackground) {
   l->points[1] = 200;
   l->points[3] = 200;
   l->color = 0xFF8040;
-  Image img = blackImage();
+  Image img = makeImage();
   SINELINEDrawFilled(l.get(), img.get(), 1);
   // The curve itself is drawn first, so the blend over it keeps the colour.
   EXPECT_EQ(IMGGetPixel(img.get(), 0, 200), 0xFF8040u);
@@ -147,7 +147,7 @@ TEST(SINELINE, RefusalsChangeNothing) {
   SINELINESetSize(l.get(), 0);
   SINELINESetSize(l.get(), -4);
   EXPECT_EQ(l->count, 16);
-  Image img = blackImage();
+  Image img = makeImage();
   SINELINEDraw(l.get(), nullptr);
   SINELINEDrawFilled(nullptr, img.get(), 1);
   SINELINEStep(nullptr);

@@ -9,18 +9,12 @@
 #include "imaging/IMG.h"
 #include "platform/RAND.h"
 
+#include "TestImage.h"
+
 namespace praxi {
 namespace {
 
 using Grid = Owned<GRID2D, GRID2DFree>;
-using Image = Owned<IMG, IMGFree>;
-
-Image makeImage(int32_t w, int32_t h) {
-  Image img(IMGNew());
-  IMGSetSize(img.get(), w, h);
-  return img;
-}
-
 // A grid of one particle at (x, y, z) with velocity (vx, vy, vz).
 Grid single(int32_t x, int32_t y, int32_t z, int32_t vx, int32_t vy, int32_t vz) {
   Grid grid(GRID2DNew());

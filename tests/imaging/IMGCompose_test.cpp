@@ -13,16 +13,10 @@
 #include "imaging/IMG.h"
 #include "imaging/IMGFX.h"
 
+#include "TestImage.h"
+
 namespace praxi {
 namespace {
-
-using Image = Owned<IMG, IMGFree>;
-
-Image makeImage(int32_t w, int32_t h) {
-  Image img(IMGNew());
-  IMGSetSize(img.get(), w, h);
-  return img;
-}
 
 // Every pixel distinct and non-zero: 0x00YYXX + 1 style words.
 Image numbered(int32_t w, int32_t h, uint32_t base = 0x010000) {

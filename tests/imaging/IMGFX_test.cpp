@@ -12,17 +12,10 @@
 #include "Owned.h"
 #include "imaging/IMGReference.h"
 
+#include "TestImage.h"
+
 namespace praxi {
 namespace {
-
-using Image = Owned<IMG, IMGFree>;
-
-Image makeImage(int32_t w, int32_t h, uint32_t fill = 0) {
-  Image img(IMGNew());
-  IMGSetSize(img.get(), w, h);
-  for (int32_t i = 0; i < w * h; ++i) img->pixels[i] = fill;
-  return img;
-}
 
 Image randomImage(std::mt19937& gen, int32_t w, int32_t h) {
   Image img = makeImage(w, h);

@@ -14,17 +14,12 @@
 #include "Owned.h"
 #include "imaging/IMGReference.h"
 
+#include "TestImage.h"
+
 namespace praxi {
 namespace {
 
-using Image = Owned<IMG, IMGFree>;
 using Points = std::vector<std::pair<int32_t, int32_t>>;
-
-Image makeImage(int32_t w, int32_t h) {
-  Image img(IMGNew());
-  IMGSetSize(img.get(), w, h);
-  return img;
-}
 
 // The non-black pixels of an image, row by row.
 Points litPixels(const IMG* img) {

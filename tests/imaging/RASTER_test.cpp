@@ -13,19 +13,12 @@
 #include "imaging/RASTER.h"
 #include "platform/RAND.h"
 
+#include "TestImage.h"
+
 namespace praxi {
 namespace {
 
 using Raster = Owned<RASTER, RASTERFree>;
-using Image = Owned<IMG, IMGFree>;
-
-Image makeImage(int32_t w, int32_t h, uint32_t fill = 0) {
-  Image img(IMGNew());
-  IMGSetSize(img.get(), w, h);
-  for (int32_t i = 0; i < w * h; ++i) img->pixels[i] = fill;
-  return img;
-}
-
 Raster makeRaster(std::vector<uint32_t> colours) {
   Raster r(RASTERNew());
   RASTERSetSize(r.get(), static_cast<int32_t>(colours.size()));

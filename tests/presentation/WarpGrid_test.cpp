@@ -11,7 +11,7 @@
 #include "presentation/RoutineHarness.h"
 #include "vector/OBJ2D.h"
 #include "vector/SINE.h"
-#include "vector/TestImage.h"
+#include "TestImage.h"
 
 namespace praxi {
 namespace {
@@ -33,7 +33,7 @@ Image undisplacedPicture(int32_t f) {
   OBJ2DApplyPosition(grid.get());
   grid->position->x = grid->position->y = 128;
   grid->angle = f & 1023;
-  Image picture = blackImage(W, H);
+  Image picture = makeImage(W, H);
   OBJ2DDraw(grid.get(), picture.get());
   return picture;
 }

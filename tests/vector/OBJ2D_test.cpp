@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Owned.h"
-#include "vector/TestImage.h"
+#include "TestImage.h"
 #include "vector/OBJ2D.h"
 
 namespace praxi {
@@ -78,9 +78,9 @@ TEST(OBJ2D, DrawAppliesScaleRotationAndPosition) {
     obj->angle = c.angle;
     obj->position->x = c.px;
     obj->position->y = c.py;
-    Image drawn = blackImage(32, 32);
+    Image drawn = makeImage(32, 32);
     OBJ2DDraw(obj.get(), drawn.get());
-    Image expected = blackImage(32, 32);
+    Image expected = makeImage(32, 32);
     IMGClipLine(expected.get(), c.x0, c.y0, c.x1, c.y1, 0x00FF00);
     EXPECT_TRUE(IMGEqual(drawn.get(), expected.get())) << "scale " << c.scale << " angle " << c.angle;
     EXPECT_EQ(obj->points->count, 2);
@@ -92,7 +92,7 @@ TEST(OBJ2D, LowerIndexedSegmentWinsWhereSegmentsCross) {
   Object obj = shape({{0, 2, 4, 2}, {2, 0, 2, 4}});
   static_cast<SEG2D*>(LISTGet(obj->segments, 0))->p0->color = 0x0000FF;
   static_cast<SEG2D*>(LISTGet(obj->segments, 1))->p0->color = 0xFF0000;
-  Image drawn = blackImage(8, 8);
+  Image drawn = makeImage(8, 8);
   OBJ2DDraw(obj.get(), drawn.get());
   EXPECT_EQ(IMGGetPixel(drawn.get(), 2, 2), 0x0000FFu);
   EXPECT_EQ(IMGGetPixel(drawn.get(), 2, 0), 0xFF0000u);
@@ -103,7 +103,7 @@ TEST(OBJ2D, PointsAndPlacementOperations) {
   obj->scale->x = 2;
   obj->position->x = 4;
   obj->position->y = 4;
-  Image drawn = blackImage(16, 16);
+  Image drawn = makeImage(16, 16);
   OBJ2DDrawPoints(obj.get(), drawn.get());
   EXPECT_EQ(IMGGetPixel(drawn.get(), 6, 5), 0xFFFFFFu);
   EXPECT_EQ(IMGGetPixel(drawn.get(), 10, 5), 0xFFFFFFu);
@@ -153,7 +153,7 @@ TEST(OBJ2D, SetColorRecoloursEverySegment) {
   Object obj = shape({{0, 0, 4, 0}, {0, 2, 4, 2}});
   static_cast<SEG2D*>(LISTGet(obj->segments, 1))->p0->color = 0xFF0000;
   OBJ2DSetColor(obj.get(), 0x00FF00);
-  Image drawn = blackImage(8, 8);
+  Image drawn = makeImage(8, 8);
   OBJ2DDrawRaw(obj.get(), drawn.get());
   EXPECT_EQ(IMGGetPixel(drawn.get(), 3, 0), 0x00FF00u);
   EXPECT_EQ(IMGGetPixel(drawn.get(), 3, 2), 0x00FF00u);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Owned.h"
-#include "vector/TestImage.h"
+#include "TestImage.h"
 #include "vector/SEG2D.h"
 #include "vector/VEC2D.h"
 
@@ -57,7 +57,7 @@ TEST(VEC2D, ArithmeticChangesOnlyItsTarget) {
 }
 
 TEST(VEC2D, EveryRefusalPrintsTheErrorLine) {
-  Image img = blackImage(4, 4);
+  Image img = makeImage(4, 4);
   VEC2D v = at(1, 1);
   VEC2D* none = nullptr;
   const std::function<void()> refusals[] = {
@@ -89,7 +89,7 @@ TEST(VEC2D, EveryRefusalPrintsTheErrorLine) {
 }
 
 TEST(VEC2D, DrawRotatedPlotsTheTurnedPointAndKeepsItsArguments) {
-  Image img = blackImage(8, 8);
+  Image img = makeImage(8, 8);
   const VEC2D v = at(2, 0, 0x123456);
   const VEC2D offset = at(3, 3);
   VEC2DDrawRotated(&v, 256, &offset, img.get());
@@ -101,7 +101,7 @@ TEST(VEC2D, DrawRotatedPlotsTheTurnedPointAndKeepsItsArguments) {
 TEST(SEG2D, NewSegmentDrawsItsTwoPixelsInP0sColour) {
   Segment s(SEG2DNew());
   ASSERT_TRUE(s);
-  Image img = blackImage(4, 4);
+  Image img = makeImage(4, 4);
   s->p1->color = 0xFF0000;
   SEG2DDraw(s.get(), img.get());
   int lit = 0;
@@ -111,7 +111,7 @@ TEST(SEG2D, NewSegmentDrawsItsTwoPixelsInP0sColour) {
   EXPECT_EQ(IMGGetPixel(img.get(), 0, 0), 0xFFFFFFu);
   EXPECT_EQ(IMGGetPixel(img.get(), 1, 1), 0xFFFFFFu);
 
-  Image points = blackImage(4, 4);
+  Image points = makeImage(4, 4);
   SEG2DDrawPoints(s.get(), points.get());
   EXPECT_EQ(IMGGetPixel(points.get(), 1, 1), 0xFF0000u);
 }
@@ -171,9 +171,9 @@ TEST(SEG2D, DrawTransformedLeavesTheSegmentUnchanged) {
   s->p1->x = 2;
   s->p1->y = 0;
   const VEC2D offset = at(4, 4);
-  Image img = blackImage(8, 8);
+  Image img = makeImage(8, 8);
   SEG2DDrawTransformed(s.get(), 256, &offset, img.get());
-  Image expected = blackImage(8, 8);
+  Image expected = makeImage(8, 8);
   IMGClipLine(expected.get(), 4, 4, 4, 5, 0xFFFFFF);  // (2, 0) turns to (0, 1)
   EXPECT_TRUE(IMGEqual(img.get(), expected.get()));
   EXPECT_EQ(s->p1->x, 2);
