@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace praxi {
 
 uint8_t SAMPLEDebug = 0;
@@ -111,6 +115,70 @@ bool appendGrowing(SAMPLE* s, int32_t v) {
   s->data[s->size++] = v;
   return true;
 }
+
+// ---- Line walk
+// The stepping of SAMPLELine in closed form. Value m of the walk (index
+// x0 + 1 + m) is y0 + step * n(m), where n counts the unit steps taken so
+// far: ceil((dy / 2 + m * dy) / dx) for a steep line (dx <= dy), and
+// floor(((m + 1) * dy - dx / 2) / dx) + 1 for a shallow one. The error term
+// e lies in (threshold - dx, threshold]; k values on it moves by k * dy =
+// Q * dx + R, so n grows by Q, or Q + 1 exactly when e + R passes the
+// threshold (0 steep, -1 shallow). One value at a time is the definition's
+// own loop; four lanes at a time need no division inside the loop.
+struct LineWalk {
+  int64_t dx, dy, step, threshold;
+};
+
+// Value and error term of value m of the walk.
+void lineState(const LineWalk& w, int32_t y0, int64_t m, int64_t& v, int64_t& e) {
+  int64_t n = 0;
+  if (w.threshold == 0) {
+    const int64_t a = (w.dy >> 1) + m * w.dy;
+    n = (a + w.dx - 1) / w.dx;
+    e = a - n * w.dx;
+  } else {
+    const int64_t a = (m + 1) * w.dy - (w.dx >> 1);  // above -dx
+    n = (a < 0 ? -1 : a / w.dx) + 1;
+    e = a - n * w.dx;
+  }
+  v = y0 + w.step * n;
+}
+
+#if defined(__SSE2__)
+// Writes the first values of the walk four at a time into values[0 ...];
+// returns how many it wrote (a multiple of 4, 0 when the walk is too short
+// or its numbers too large for 32-bit lanes).
+int64_t lineBlocks(const LineWalk& w, int32_t y0, int32_t* values) {
+  constexpr int64_t LIMIT = int64_t{1} << 28;  // keeps 4 * dy and every lane value in 32 bits
+  const int64_t y1 = y0 + w.step * w.dy;
+  if (w.dx < 4 || w.dx >= LIMIT || w.dy >= LIMIT || y0 <= -LIMIT || y0 >= LIMIT || y1 <= -LIMIT || y1 >= LIMIT)
+    return 0;
+  int32_t lanes[2][4];
+  for (int32_t l = 0; l < 4; ++l) {
+    int64_t v = 0, e = 0;
+    lineState(w, y0, l, v, e);
+    lanes[0][l] = static_cast<int32_t>(v);
+    lanes[1][l] = static_cast<int32_t>(e);
+  }
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes[0]));
+  __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes[1]));
+  const int64_t q = 4 * w.dy / w.dx, r = 4 * w.dy % w.dx;
+  const __m128i rest = _mm_set1_epi32(static_cast<int32_t>(r)), dx = _mm_set1_epi32(static_cast<int32_t>(w.dx));
+  const __m128i threshold = _mm_set1_epi32(static_cast<int32_t>(w.threshold));
+  const __m128i steps = _mm_set1_epi32(static_cast<int32_t>(w.step * q)), step = _mm_set1_epi32(static_cast<int32_t>(w.step));
+  int64_t m = 0;
+  for (; m + 4 <= w.dx; m += 4) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(values + m), v);
+    e = _mm_add_epi32(e, rest);
+    const __m128i extra = _mm_cmpgt_epi32(e, threshold);
+    v = _mm_add_epi32(v, _mm_add_epi32(steps, _mm_and_si128(extra, step)));
+    e = _mm_sub_epi32(e, _mm_and_si128(extra, dx));
+  }
+  return m;
+}
+#else
+int64_t lineBlocks(const LineWalk&, int32_t, int32_t*) { return 0; }
+#endif
 
 }  // namespace
 
@@ -349,37 +417,20 @@ void SAMPLELine(SAMPLE* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   int64_t dy = int64_t{y1} - y0;
   const int64_t step = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
   dy = dy < 0 ? -dy : dy;
-  int64_t v = y0;
-  if (dx > dy) {
-    int64_t e = dx >> 1;
-    for (int32_t x = x0; x <= x1; ++x) {
-      s->data[x] = static_cast<int32_t>(v);
-      e -= dy;
-      if (e <= 0) {
-        e += dx;
-        v += step;
-      }
-    }
-  } else {
-    s->data[x0] = static_cast<int32_t>(v);
-    if (dx == 0) return;
-    // The unit-step loop "while e > 0: v += step, e -= dx" in one go. After
-    // the first index e lies in (-dx, 0], so with dy = q * dx + r each later
-    // index steps q or q + 1 times: no division inside the loop.
-    int64_t e = dy >> 1;
-    if (e > 0) {
-      const int64_t steps = (e + dx - 1) / dx;
-      v += steps * step;
-      e -= steps * dx;
-    }
-    const int64_t q = dy / dx, r = dy % dx;
-    for (int32_t x = x0 + 1; x <= x1; ++x) {
-      s->data[x] = static_cast<int32_t>(v);
-      e += r;
-      const bool extra = e > 0;
-      v += (q + extra) * step;
-      e -= extra ? dx : 0;
-    }
+  s->data[x0] = y0;
+  if (dx == 0) return;
+  const LineWalk walk = {dx, dy, step, dx > dy ? -1 : 0};
+  int32_t* values = s->data + x0 + 1;  // value m of the walk, m = 0 ... dx - 1
+  int64_t m = lineBlocks(walk, y0, values);
+  int64_t v = 0, e = 0;
+  lineState(walk, y0, m, v, e);
+  const int64_t q = dy / dx, r = dy % dx;
+  for (; m < dx; ++m) {
+    values[m] = static_cast<int32_t>(v);
+    e += r;
+    const bool extra = e > walk.threshold;
+    v += (q + extra) * step;
+    e -= extra ? dx : 0;
   }
 }
 

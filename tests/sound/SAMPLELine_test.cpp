@@ -1,5 +1,5 @@
-// SAMPLELine's steep case steps q or q + 1 values per index instead of
-// dividing at every index; the plain stepping below is the oracle.
+// SAMPLELine walks its values in closed form, four lanes at a time where the
+// numbers fit 32 bits; the plain stepping below is the oracle.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,13 +60,17 @@ void expectLikePlain(int32_t size, int32_t x0, int32_t y0, int32_t x1, int32_t y
 
 TEST(SAMPLELine, RandomLinesMatchThePlainStepping) {
   std::mt19937 gen(2731);
-  for (int32_t n = 0; n < 4000; ++n) {
-    const int32_t size = 1 + static_cast<int32_t>(gen() % 300);
+  for (int32_t n = 0; n < 20000; ++n) {
+    // Mostly short lines, some long enough for many four-value blocks.
+    const int32_t size = 1 + static_cast<int32_t>(gen() % (n % 10 == 0 ? 5000 : 300));
     std::uniform_int_distribution<int32_t> index(-2, size + 1);
-    // Slopes from flat to thousands of values per index, both directions.
-    const int32_t reach = 1 << (gen() % 20);
+    // Slopes from flat to far steeper than 2^28 values per index, both
+    // directions; every seventh line between two arbitrary 32-bit values.
+    const int32_t reach = static_cast<int32_t>(1u << (gen() % 31));
     std::uniform_int_distribution<int32_t> value(-reach, reach);
-    expectLikePlain(size, index(gen), value(gen), index(gen), value(gen));
+    int32_t y0 = value(gen), y1 = value(gen);
+    if (n % 7 == 0) y0 = static_cast<int32_t>(gen()), y1 = static_cast<int32_t>(gen());
+    expectLikePlain(size, index(gen), y0, index(gen), y1);
   }
 }
 
@@ -89,6 +93,12 @@ TEST(SAMPLELine, BordersAndExtremes) {
       {5, 0, INT32_MAX, 4, INT32_MIN},
       {2, 0, INT32_MIN, 1, INT32_MAX},
       {3, 0, INT32_MAX, 2, INT32_MAX - 1},
+      {10, 0, (1 << 28) - 1, 9, -(1 << 28) + 1},     // just inside the 32-bit lanes
+      {10, 0, 1 << 28, 9, 0},                         // just outside them
+      {100000, 0, 0, 99999, (1 << 28) - 1},
+      {100000, 99999, (1 << 28) - 1, 0, -(1 << 28) + 1},
+      {7, 0, 0, 6, 1},                                // one block and a tail of two
+      {8, 0, 3, 7, -3},                               // whole blocks only
   };
   for (const Case& c : cases) expectLikePlain(c.size, c.x0, c.y0, c.x1, c.y1);
 }
