@@ -102,17 +102,22 @@ export DISPLAY=$XDISPLAY SDL_AUDIODRIVER=dummy
 # Start-up: launch to the first present, five times; the program is killed
 # as soon as it has presented (it ignores SIGTERM, as SDL turns it into an
 # event nobody reads).
-for i in 1 2 3 4 5; do
-  stamps="$OUT/start-$i.stamps"
-  rm -f "$stamps"
-  start=$(date +%s%N)
-  PRAXI_PROBE_OUT="$stamps" LD_PRELOAD="$PROBE" "$BUILD/PRAXI912" >/dev/null &
-  pid=$!
-  for _ in $(seq 1 500); do [ -s "$stamps" ] && break; sleep 0.01; done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$start" >"$OUT/start-$i.launch"
-done
+startRuns() {  # file prefix, environment for SDL
+  local i stamps start pid
+  for i in 1 2 3 4 5; do
+    stamps="$OUT/$1-$i.stamps"
+    rm -f "$stamps"
+    start=$(date +%s%N)
+    # shellcheck disable=SC2086
+    env $2 PRAXI_PROBE_OUT="$stamps" LD_PRELOAD="$PROBE" "$BUILD/PRAXI912" >/dev/null &
+    pid=$!
+    for _ in $(seq 1 500); do [ -s "$stamps" ] && break; sleep 0.01; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$start" >"$OUT/$1-$i.launch"
+  done
+}
+startRuns start ""
 # A key held over a few frames, as the program reads one key a frame.
 pressKey() {  # window, key
   xdotool keydown --window "$1" "$2" && sleep 0.15 && xdotool keyup --window "$1" "$2" 2>/dev/null
@@ -149,18 +154,7 @@ cpuRun effects "g b" ""
 NO_GL="SDL12COMPAT_OPENGL_SCALING=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0"
 echo "   CPU over $CPU_SECONDS s, SDL without OpenGL"
 cpuRun nogl "" "$NO_GL"
-for i in 1 2 3 4 5; do
-  stamps="$OUT/nogl-start-$i.stamps"
-  rm -f "$stamps"
-  start=$(date +%s%N)
-  # shellcheck disable=SC2086
-  env $NO_GL PRAXI_PROBE_OUT="$stamps" LD_PRELOAD="$PROBE" "$BUILD/PRAXI912" >/dev/null &
-  pid=$!
-  for _ in $(seq 1 500); do [ -s "$stamps" ] && break; sleep 0.01; done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$start" >"$OUT/nogl-start-$i.launch"
-done
+startRuns nogl-start "$NO_GL"
 kill "$XVFB" 2>/dev/null || true
 
 fi  # REPORT_ONLY: the report alone, from the files of the last run
