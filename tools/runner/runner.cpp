@@ -275,11 +275,11 @@ void onFrame() {
     std::printf("rss %" PRId64 " %" PRId64 " KiB heap %" PRId64 " KiB\n", run.frame, soak::residentKiB(),
                 soak::heapInUseKiB());
   // What this frame's drawing would have cost a real machine.
-  const std::vector<KeyPress>& keys = run.options.keys;
   const uint32_t lines = run.benchmark ? static_cast<uint32_t>(std::max(lineCount, 0)) + 1 : 0;
   run.costUs += run.options.frameCostMs * 1000u + lines * run.options.lineCostUs;
   run.clockMs += run.costUs / 1000;
   run.costUs %= 1000;
+  const std::vector<KeyPress>& keys = run.options.keys;
   for (; run.nextKey < keys.size() && keys[run.nextKey].frame <= run.frame; ++run.nextKey) {
     if (keys[run.nextKey].frame < run.frame) continue;
     pushKey(keys[run.nextKey].symbol);
