@@ -13,7 +13,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-apps imagemagick
 )
 if [ "${1:-}" = "--bench" ]; then
-  PACKAGES+=(libsdl-gfx1.2-dev valgrind)
+  PACKAGES+=(libsdl-gfx1.2-dev valgrind python3)  # python3: bench.sh writes its report with it
 fi
 
 missing=()
