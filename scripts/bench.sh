@@ -149,12 +149,12 @@ echo "   CPU over $CPU_SECONDS s, as started"
 cpuRun plain "" ""
 echo "   CPU over $CPU_SECONDS s, glow and glare on"
 cpuRun effects "g b" ""
-# For comparison only: SDL told to present without OpenGL (environment of
-# the SDL libraries; the program itself reads none).
-NO_GL="SDL12COMPAT_OPENGL_SCALING=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0"
-echo "   CPU over $CPU_SECONDS s, SDL without OpenGL"
-cpuRun nogl "" "$NO_GL"
-startRuns nogl-start "$NO_GL"
+# For comparison only: SDL's default path over SDL2, an OpenGL renderer,
+# which the program turns off unless the environment asks for it.
+WITH_GL="SDL12COMPAT_OPENGL_SCALING=1 SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1"
+echo "   CPU over $CPU_SECONDS s, SDL with its OpenGL renderer"
+cpuRun gl "" "$WITH_GL"
+startRuns gl-start "$WITH_GL"
 kill "$XVFB" 2>/dev/null || true
 
 fi  # REPORT_ONLY: the report alone, from the files of the last run
@@ -341,7 +341,7 @@ def launchToFirst(prefix, count):
 
 startReal, modeReal = launchToFirst("start", 5)
 startRunner, modeRunner = launchToFirst("runner-start", 5)
-startNoGl, modeNoGl = launchToFirst("nogl-start", 5)
+startGl, modeGl = launchToFirst("gl-start", 5)
 runnerRss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", open(os.path.join(out, "runner-time.txt")).read()).group(1))
 
 # CPU share, peak memory, frames per second and the share of one core spent
@@ -359,7 +359,7 @@ def cpuFigures(name):
         pass
     return dict(cpu=100.0 * ticks / hz / (wall / 1e9), hwm=int(mem["VmHWM"]), fps=fps, present=presentShare)
 
-cpuPlain, cpuEffects, cpuNoGl = cpuFigures("plain"), cpuFigures("effects"), cpuFigures("nogl")
+cpuPlain, cpuEffects, cpuGl = cpuFigures("plain"), cpuFigures("effects"), cpuFigures("gl")
 hwmPlain, hwmEffects = cpuPlain["hwm"], cpuEffects["hwm"]
 
 # ---- Goals that rest on the whole program
@@ -447,13 +447,13 @@ md.append("- CPU time over wall time of PRAXI912 at 25 frames per second over %d
           "wall time inside SDL's present), %.2f %% with glow and glare (%.1f presents a second, %.1f %% "
           "inside the present)." % (cpuSeconds, cpuPlain["cpu"], cpuPlain["fps"], cpuPlain["present"],
                                      cpuEffects["cpu"], cpuEffects["fps"], cpuEffects["present"]))
-md.append("- For comparison, SDL told by its environment to present without OpenGL (%s): CPU %.2f %%, "
+md.append("- For comparison, SDL's default path over SDL2, its OpenGL renderer (Mesa's software rasteriser "
+          "here), which the program turns off unless the environment asks for it (%s): CPU %.2f %%, "
           "%.1f %% of the wall time inside the present, peak memory %.1f MiB, start-up to first present %s ms "
-          "(median %.0f). The program reads no environment; this only shows what SDL's OpenGL renderer "
-          "(Mesa's software rasteriser here) costs." % (
-              "SDL12COMPAT_OPENGL_SCALING=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0",
-              cpuNoGl["cpu"], cpuNoGl["present"], cpuNoGl["hwm"] / 1024,
-              ", ".join("%.0f" % v for v in startNoGl), statistics.median(startNoGl) if startNoGl else float("nan")))
+          "(median %.0f)." % (
+              "SDL12COMPAT_OPENGL_SCALING=1 SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1",
+              cpuGl["cpu"], cpuGl["present"], cpuGl["hwm"] / 1024,
+              ", ".join("%.0f" % v for v in startGl), statistics.median(startGl) if startGl else float("nan")))
 md.append("- Launch to the first video mode (SDL, the X11 connection and the window): %s ms "
           "(median %.0f) under Xvfb, %s ms through the runner." % (
               ", ".join("%.0f" % v for v in modeReal), statistics.median(modeReal) if modeReal else float("nan"),
@@ -471,23 +471,22 @@ if not goalCpu:
     own = 100.0 * 25 * times["warp grid"] / 1000
     bounds.append("- CPU at 25 frames per second: %.2f %% of one core. The program's own frames, glow and glare "
                   "on, present included, cost about %.2f %% at 25 a second (%.3f ms each through the runner, "
-                  "table above); the rest is spent in SDL's path to the X server: SDL 1.2 over SDL2 presents "
-                  "through an OpenGL renderer, here Mesa's software rasteriser in the program's own threads "
-                  "(with OpenGL turned off through SDL's environment the process uses %.2f %%, below)." % (
-                      cpuPlain["cpu"], own, times["warp grid"], cpuNoGl["cpu"]))
+                  "table above); the rest is spent in SDL's path to the X server (with SDL's OpenGL renderer "
+                  "the process uses %.2f %%, above)." % (
+                      cpuPlain["cpu"], own, times["warp grid"], cpuGl["cpu"]))
 if not goalStart and startReal:
     bounds.append("- Start-up: %.0f ms median under Xvfb, of which %.0f ms pass before the first video mode "
-                  "is set (SDL's start, the X11 connection, SDL2 loading its OpenGL renderer; %.0f ms without OpenGL); "
+                  "is set (SDL's start, the X11 connection and the window; %.0f ms with SDL's OpenGL renderer); "
                   "the program's own start-up through the runner with dummy drivers takes %.0f ms, the "
                   "instrument bank %s of it." % (
                       statistics.median(startReal), statistics.median(modeReal),
-                      statistics.median(modeNoGl) if modeNoGl else float("nan"),
+                      statistics.median(modeGl) if modeGl else float("nan"),
                       statistics.median(startRunner), fmtTime(ns("music_bench", "BM_BuildMusicBank"))))
 if not goalRss:
     bounds.append("- Peak memory: %.1f MiB under Xvfb against %.1f MiB for the runner with dummy drivers over a "
-                  "whole cycle (%.1f MiB under Xvfb without OpenGL); the difference is SDL2's X11, audio and "
-                  "OpenGL libraries and their buffers. The program's own data: 96 instruments (3.17 million 32-bit values, 12.1 MiB), "
-                  "three 256 KiB images, the parsed object texts." % (peakMiB, runnerRss / 1024, cpuNoGl["hwm"] / 1024))
+                  "whole cycle (%.1f MiB with SDL's OpenGL renderer); the difference is SDL2's X11 and audio "
+                  "libraries and their buffers. The program's own data: 96 instruments (3.17 million 32-bit values, 12.1 MiB), "
+                  "three 256 KiB images, the parsed object texts." % (peakMiB, runnerRss / 1024, cpuGl["hwm"] / 1024))
 md.extend(bounds if bounds else ["Every goal is met."])
 md.append("")
 md.append("## Every benchmark (median CPU time)\n")

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/SDLDPY.h"
 #include "presentation/PRAXI912.h"
@@ -14,7 +16,27 @@
 #define PRAXI912_FULLSCREEN 0
 #endif
 
+namespace {
+
+// SDL 1.2 running over SDL2 presents every frame through an OpenGL renderer
+// by default; on a software rasteriser that costs several times the whole
+// frame and four times the memory. A 256 x 256 picture needs no scaling, so
+// ask for the plain window surface. Settings the user made stay; the classic
+// SDL 1.2 ignores all three.
+void preferPlainPresent() {
+  static char scaling[] = "SDL12COMPAT_OPENGL_SCALING=0";
+  static char renderer[] = "SDL_RENDER_DRIVER=software";
+  static char acceleration[] = "SDL_FRAMEBUFFER_ACCELERATION=0";
+  for (char* setting : {scaling, renderer, acceleration}) {
+    const std::string name(setting, std::strchr(setting, '=') - setting);
+    if (SDL_getenv(name.c_str()) == nullptr) SDL_putenv(setting);
+  }
+}
+
+}  // namespace
+
 int main(int, char**) {
+  preferPlainPresent();
   if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0) {
     std::fprintf(stderr, "PRAXI912: SDL could not start: %s\n", SDL_GetError());
     return 1;
