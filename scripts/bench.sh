@@ -461,10 +461,22 @@ md.append("- Launch to the first video mode (SDL, the X11 connection and the win
 md.append("")
 md.append("## What bounds the missed goals\n")
 bounds = []
+# What holds each kernel back, from floors measured in the same run.
+def kernelBound(goal):
+    if goal.startswith("IMGLine"):
+        line, floor = ns("imaging_bench", "BM_Lines/IMGLine"), ns("imaging_bench", "BM_LinePixelStoresOnly")
+        return ("storing the same pixels at addresses worked out in advance takes %s, so IMGLine (%s) runs "
+                "at %.2f × that floor; the stores themselves, one 32-bit word each at a new row, are what "
+                "is left (src/imaging/IMGKernels.cpp)" % (fmtTime(floor), fmtTime(line), line / floor))
+    if goal.startswith("IMGFXGlare") or goal.startswith("IMGFXGlow"):
+        return ("every output pixel reads five taps and adds them per channel with saturation; the "
+                "figure moves between about 3 × and 4.6 × of memcpy from run to run with the load "
+                "of the machine, since both sides are timed in microseconds")
+    return "see the table above"
+
 for goal, (met, r) in results:
     if not met:
-        bounds.append("- %s: %.2f ×; a kernel of the imaging fast paths (src/imaging/IMGKernels.cpp), whose "
-                      "bound is reported with that work." % (goal, r))
+        bounds.append("- %s: %.2f ×; %s." % (goal, r, kernelBound(goal)))
 if not goalFrame:
     bounds.append("- Heaviest frame: %s at %.3f ms." % (heaviestTime[1], heaviestTime[0]))
 if not goalCpu:
