@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "Keys.h"
 #include "imaging/IMG.h"
 #include "platform/HOST.h"
 #include "presentation/PRAXI912.h"
@@ -53,13 +54,6 @@ inline void start() {
 }
 
 // Queues a key press, as if the viewer pressed it during this frame.
-inline void press(int32_t sym) {
-  SDL_Event event = {};
-  event.type = SDL_KEYDOWN;
-  event.key.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = static_cast<SDLKey>(sym);
-  SDL_PushEvent(&event);
-}
+inline void press(int32_t sym) { pushKeyDown(sym); }
 
 }  // namespace praxi::harness

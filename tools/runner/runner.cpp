@@ -34,6 +34,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Keys.h"
 #include "Png.h"
 #include "Storm.h"
 #include "imaging/IMG.h"
@@ -215,15 +216,6 @@ std::vector<int16_t> pullSound() {
   return values;
 }
 
-void pushKey(int32_t symbol) {
-  SDL_Event event = {};
-  event.type = SDL_KEYDOWN;
-  event.key.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = static_cast<SDLKey>(symbol);
-  SDL_PushEvent(&event);
-}
-
 // ---- Hooks -------------------------------------------------------------------
 
 uint32_t virtualTicks() { return run.tickMs = run.clockMs; }
@@ -282,10 +274,10 @@ void onFrame() {
   const std::vector<KeyPress>& keys = run.options.keys;
   for (; run.nextKey < keys.size() && keys[run.nextKey].frame <= run.frame; ++run.nextKey) {
     if (keys[run.nextKey].frame < run.frame) continue;
-    pushKey(keys[run.nextKey].symbol);
+    pushKeyDown(keys[run.nextKey].symbol);
     ++run.keysPushed;
   }
-  if (run.frame == run.options.frames - 1) pushKey(ESCAPE);  // last, so it wins
+  if (run.frame == run.options.frames - 1) pushKeyDown(ESCAPE);  // last, so it wins
   ++run.frame;
 }
 
