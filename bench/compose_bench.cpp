@@ -27,38 +27,23 @@ void keyedPerPixel(const IMG* src, IMG* dst) {
     }
 }
 
-void BM_CopyRectKeyed(benchmark::State& state) {
-  IMG *src = image(256, 256), *dst = image(256, 256);
-  for (auto _ : state) {
-    IMGCopyRectKeyed(src, dst, 0, 0, 0, 0, 256, 256);
-    benchmark::DoNotOptimize(dst->pixels);
-  }
-  IMGFree(&src);
-  IMGFree(&dst);
-}
-BENCHMARK(BM_CopyRectKeyed);
+void copyKeyed(const IMG* src, IMG* dst) { IMGCopyRectKeyed(src, dst, 0, 0, 0, 0, 256, 256); }
+void addSaturated(const IMG* src, IMG* dst) { IMGAddRectSat(src, dst, 0, 0, 0, 0, 256, 256); }
 
-void BM_CopyRectKeyedPerPixel(benchmark::State& state) {
+// One whole-image pass from a source into a destination, both 256 x 256.
+template <void (*Pass)(const IMG*, IMG*)>
+void BM_RectPass(benchmark::State& state) {
   IMG *src = image(256, 256), *dst = image(256, 256);
   for (auto _ : state) {
-    keyedPerPixel(src, dst);
+    Pass(src, dst);
     benchmark::DoNotOptimize(dst->pixels);
   }
   IMGFree(&src);
   IMGFree(&dst);
 }
-BENCHMARK(BM_CopyRectKeyedPerPixel);
-
-void BM_AddRectSat(benchmark::State& state) {
-  IMG *src = image(256, 256), *dst = image(256, 256);
-  for (auto _ : state) {
-    IMGAddRectSat(src, dst, 0, 0, 0, 0, 256, 256);
-    benchmark::DoNotOptimize(dst->pixels);
-  }
-  IMGFree(&src);
-  IMGFree(&dst);
-}
-BENCHMARK(BM_AddRectSat);
+BENCHMARK(BM_RectPass<copyKeyed>)->Name("BM_CopyRectKeyed");
+BENCHMARK(BM_RectPass<keyedPerPixel>)->Name("BM_CopyRectKeyedPerPixel");
+BENCHMARK(BM_RectPass<addSaturated>)->Name("BM_AddRectSat");
 
 template <void (*Scale)(const IMG*, IMG*)>
 void BM_Scale(benchmark::State& state) {
