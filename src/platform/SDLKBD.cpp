@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/SDLDPY.h"
+#include "platform/TRACE.h"
 #include "vector/IDENT.h"
 
 namespace praxi {
@@ -21,20 +22,8 @@ constexpr int32_t KEY_BYTES = 8;
 
 SDLKBD* single = nullptr;
 
-void trace(const char* line) {
-  if constexpr (SDLKBD_TRACE) std::fputs(line, stdout);
-}
-
-// Entry and exit lines "NAME_" and "_NAME" around one operation.
-struct Trace {
-  const char* name;
-  explicit Trace(const char* n) : name(n) {
-    if constexpr (SDLKBD_TRACE) std::printf("%s_\n", name);
-  }
-  ~Trace() {
-    if constexpr (SDLKBD_TRACE) std::printf("_%s\n", name);
-  }
-};
+void trace(const char* line) { TRACE<SDLKBD_TRACE>::line(line); }
+using Trace = TRACE<SDLKBD_TRACE>::Scope;
 
 void traceKey(const SDL_keysym& sym) {
   if constexpr (SDLKBD_TRACE) {

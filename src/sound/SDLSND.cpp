@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/TRACE.h"
 #include "vector/IDENT.h"
 
 namespace praxi {
@@ -25,20 +26,8 @@ constexpr int32_t RATE = 44100;
 constexpr int32_t WIDTH = 16;
 constexpr Uint16 DEVICE_BUFFER = 4096;
 
-void trace(const char* line) {
-  if constexpr (SDLSND_TRACE) std::fputs(line, stdout);
-}
-
-// Entry and exit lines "NAME_" and "_NAME" around one operation.
-struct Trace {
-  const char* name;
-  explicit Trace(const char* n) : name(n) {
-    if constexpr (SDLSND_TRACE) std::printf("%s_\n", name);
-  }
-  ~Trace() {
-    if constexpr (SDLSND_TRACE) std::printf("_%s\n", name);
-  }
-};
+void trace(const char* line) { TRACE<SDLSND_TRACE>::line(line); }
+using Trace = TRACE<SDLSND_TRACE>::Scope;
 
 }  // namespace
 
