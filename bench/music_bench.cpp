@@ -2,7 +2,7 @@
 // event; the ticks between events are a single decrement.
 #include <benchmark/benchmark.h>
 
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912Music.h"
 #include "sound/MUSIC.h"
 #include "sound/SAMPLE.h"

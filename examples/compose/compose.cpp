@@ -7,7 +7,7 @@
 // out with IMGCopyRectSpaced, averaged in with IMGBlendHalf and added with
 // saturation by IMGAddRectSat where the copies cross.
 #include "Example.h"
-#include "vector/SINE.h"
+#include "base/SINE.h"
 
 using namespace praxi;
 

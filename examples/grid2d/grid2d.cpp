@@ -10,7 +10,7 @@
 // in a square inside the ring, so the ring soon holds it in.
 #include "Example.h"
 #include "imaging/GRID2D.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 
 using namespace praxi;
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Example.h"
-#include "vector/SINE.h"
+#include "base/SINE.h"
 
 using namespace praxi;
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "effects/FIXED.h"
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
+#include "base/FIXED.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
 #include "vector/SEG2D.h"
-#include "vector/SINE.h"
-#include "vector/WRAP.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
-#include "vector/WRAP.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

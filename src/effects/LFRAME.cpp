@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
 #include "vector/LIST.h"
-#include "vector/WRAP.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vector/IDENT.h"
-#include "vector/SINE.h"
-#include "vector/WRAP.h"
+#include "base/IDENT.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "vector/WRAP.h"
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
-#include "vector/SINE.h"
+#include "base/WRAP.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
+#include "base/SINE.h"
 
 namespace praxi {
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "effects/FIXED.h"
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
-#include "vector/WRAP.h"
+#include "base/FIXED.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vector/IDENT.h"
-#include "vector/WRAP.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

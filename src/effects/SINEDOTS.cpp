@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "effects/FIXED.h"
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
-#include "vector/SINE.h"
-#include "vector/WRAP.h"
+#include "base/FIXED.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 
 // The reporter is built in only on request; the delivered library is silent.
 #ifndef SINEDOTS_REPORTS

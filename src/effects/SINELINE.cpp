@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "vector/WRAP.h"
+#include "base/WRAP.h"
 #include "imaging/IMGFX.h"
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
-#include "vector/SINE.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
+#include "base/SINE.h"
 
 namespace praxi {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "imaging/IMG.h"
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
 
 namespace praxi {
 

@@ -12,7 +12,7 @@
 
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
 
 namespace praxi {
 

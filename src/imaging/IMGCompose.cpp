@@ -12,15 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vector/SINE.h"
-#include "vector/WRAP.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 
 namespace praxi::imgk {
 
 namespace {
-
-uint32_t* rowOf(IMG* img, int64_t y) { return img->pixels + y * img->width; }
-const uint32_t* rowOf(const IMG* img, int64_t y) { return img->pixels + y * img->width; }
 
 int64_t ceilDiv(int64_t a, int64_t b) { return (a + b - 1) / b; }  // a >= 0, b > 0
 

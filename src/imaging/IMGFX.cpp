@@ -17,7 +17,7 @@
 
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
 
 #if defined(PRAXI_X86_KERNELS)
 #include <immintrin.h>

@@ -8,7 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "vector/SINE.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 
 #if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
 #include <emmintrin.h>  // saturating byte arithmetic for the fade
@@ -17,14 +18,6 @@
 namespace praxi::imgk {
 
 namespace {
-
-// Wrapping 32-bit arithmetic for the circle, whose sums may overflow.
-int32_t addWrap(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t mulWrap(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
 
 // One line in major/minor form: the major coordinate moves every step, the
 // minor one when the error runs out. Deltas are 64-bit, so ends far apart
@@ -141,7 +134,6 @@ void put(IMG* img, int32_t x, int32_t y, uint32_t colour) {
   }
 }
 
-uint32_t* row(IMG* img, int64_t y) { return img->pixels + static_cast<size_t>(y) * static_cast<size_t>(img->width); }
 
 // The rectangle lies wholly inside the image and is not empty.
 bool rectInside(const IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -266,10 +258,10 @@ void circle(IMG* img, int32_t cx, int32_t cy, int32_t r, uint32_t colour, Report
     return;
   }
   for (int32_t k = 0; k < SINE_SIZE / 4; ++k) {
-    const int32_t dx = mulWrap(r, SINE_TABLE[(k + 256) & SINE_MASK]) >> 15;
-    const int32_t dy = mulWrap(r, SINE_TABLE[k & SINE_MASK]) >> 15;
-    const int32_t right = addWrap(addWrap(cx, dx), -1), left = addWrap(cx, -dx);
-    const int32_t below = addWrap(cy, dy), above = addWrap(cy, -dy);
+    const int32_t dx = wrap::mul(r, SINE_TABLE[(k + 256) & SINE_MASK]) >> 15;
+    const int32_t dy = wrap::mul(r, SINE_TABLE[k & SINE_MASK]) >> 15;
+    const int32_t right = wrap::add(wrap::add(cx, dx), -1), left = wrap::add(cx, -dx);
+    const int32_t below = wrap::add(cy, dy), above = wrap::add(cy, -dy);
     put(img, right, below, colour);
     put(img, left, below, colour);
     put(img, right, above, colour);
@@ -282,7 +274,7 @@ void fillRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t col
     report();
     return;
   }
-  for (int32_t j = y; j < y + h; ++j) std::fill_n(row(img, j) + x, w, colour);
+  for (int32_t j = y; j < y + h; ++j) std::fill_n(rowOf(img, j) + x, w, colour);
 }
 
 void rect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour, Reporter report) {
@@ -290,11 +282,11 @@ void rect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour,
     report();
     return;
   }
-  std::fill_n(row(img, y) + x, w, colour);
-  std::fill_n(row(img, y + h - 1) + x, w, colour);
+  std::fill_n(rowOf(img, y) + x, w, colour);
+  std::fill_n(rowOf(img, y + h - 1) + x, w, colour);
   for (int32_t j = y; j < y + h; ++j) {
-    row(img, j)[x] = colour;
-    row(img, j)[x + w - 1] = colour;
+    rowOf(img, j)[x] = colour;
+    rowOf(img, j)[x + w - 1] = colour;
   }
 }
 
@@ -319,7 +311,7 @@ void invertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, Reporter r
   width = std::min<int64_t>(width, img->width - left);
   height = std::min<int64_t>(height, img->height - top);
   for (int64_t j = top; j < top + height; ++j) {
-    uint32_t* p = row(img, j) + left;
+    uint32_t* p = rowOf(img, j) + left;
     for (int64_t i = 0; i < width; ++i) p[i] = ~p[i];
   }
 }

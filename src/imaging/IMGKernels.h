@@ -31,6 +31,14 @@ inline size_t pixelCount(const IMG* img) {
 // img and its array exist (an empty image has a one-word array)
 inline bool hasPixels(const IMG* img) { return img != nullptr && img->pixels != nullptr; }
 
+// Row y of img; y must lie inside it.
+inline uint32_t* rowOf(IMG* img, int64_t y) {
+  return img->pixels + static_cast<size_t>(y) * static_cast<size_t>(img->width);
+}
+inline const uint32_t* rowOf(const IMG* img, int64_t y) {
+  return img->pixels + static_cast<size_t>(y) * static_cast<size_t>(img->width);
+}
+
 // (x, y) is a pixel of img
 inline bool inside(const IMG* img, int64_t x, int64_t y) {
   return x >= 0 && x < img->width && y >= 0 && y < img->height;

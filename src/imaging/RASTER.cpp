@@ -14,8 +14,9 @@
 #include <cstring>
 
 #include "imaging/IMGKernels.h"
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 #if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
 #include <emmintrin.h>
@@ -251,7 +252,7 @@ void RASTERAdvance(RASTER* r) {
   // 32-bit wrap-around sum, then the wrap into the table; the table length
   // in 16.16 is 64-bit so large tables cannot overflow it.
   const int64_t length = int64_t{r->count} << 16;
-  int64_t p = static_cast<int32_t>(static_cast<uint32_t>(r->position) + static_cast<uint32_t>(r->speed));
+  int64_t p = wrap::add(r->position, r->speed);
   if (p >= length)
     p %= length;
   else if (p < 0)

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
 
 namespace praxi {
 

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 
@@ -21,7 +22,7 @@ void report() {
   if constexpr (REPORTS) std::printf("CURSORX Error.\n");
 }
 
-int32_t wrap(int64_t value, int32_t size) {
+int32_t wrapInto(int64_t value, int32_t size) {
   int64_t r = value % size;
   if (r < 0) r += size;
   return static_cast<int32_t>(r);
@@ -33,7 +34,7 @@ int32_t recompute(CURSORX* c) {
     report();
     return 0;
   }
-  c->current = wrap(int64_t{c->base} + c->offset, c->size);
+  c->current = wrapInto(int64_t{c->base} + c->offset, c->size);
   return c->current;
 }
 
@@ -128,7 +129,7 @@ int32_t CURSORXSetBase(CURSORX* c, int32_t position) {
     report();
     return 0;
   }
-  c->base = wrap(position, c->size);
+  c->base = wrapInto(position, c->size);
   return recompute(c);
 }
 
@@ -137,7 +138,7 @@ int32_t CURSORXStep(CURSORX* c) {
     report();
     return 0;
   }
-  c->base = wrap(int64_t{c->base} + c->step, c->size);
+  c->base = wrapInto(int64_t{c->base} + c->step, c->size);
   return recompute(c);
 }
 
@@ -155,7 +156,7 @@ int32_t CURSORXStepOffset(CURSORX* c) {
     report();
     return 0;
   }
-  c->offset = static_cast<int32_t>(static_cast<uint32_t>(c->offset) + static_cast<uint32_t>(c->offsetStep));
+  c->offset = wrap::add(c->offset, c->offsetStep);
   return recompute(c);
 }
 

@@ -4,7 +4,8 @@
 #include "platform/FPS.h"
 
 #include "platform/HOST.h"
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 
@@ -20,10 +21,6 @@ int32_t second = 0;  // time accumulated in the measuring second
 int32_t frames = 0;  // ticks counted in the measuring second
 int32_t sleep = 0;   // the sleep budget
 
-// Two's-complement wrap-around without signed overflow.
-int32_t wrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t wrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-
 }  // namespace
 
 int32_t FPSCount = 0;
@@ -33,29 +30,29 @@ int32_t FPSRate = 0;
 int32_t FPSMicroseconds() { return static_cast<int32_t>(HOSTTicks() * 1000u); }
 
 int32_t FPSTick() {
-  FPSCount = wrapAdd(FPSCount, 1);
+  FPSCount = wrap::add(FPSCount, 1);
   if (FPSTarget <= 0) FPSTarget = 1;
   period = 1000000 / FPSTarget;
   now = FPSMicroseconds();
-  delta = wrapSub(now, last);
+  delta = wrap::sub(now, last);
   last = now;
-  second = wrapAdd(second, delta);
+  second = wrap::add(second, delta);
   if (second >= 1000000) {
     // The time beyond the full second is dropped, not carried over.
     FPSRate = frames;
     frames = 0;
     second = 0;
   }
-  frames = wrapAdd(frames, 1);
+  frames = wrap::add(frames, 1);
   return FPSRate;
 }
 
 void FPSWait() {
   if (delta > period) {
-    sleep = wrapSub(sleep, wrapSub(delta, period));
+    sleep = wrap::sub(sleep, wrap::sub(delta, period));
     if (sleep <= 0) sleep = 0;
   } else {
-    sleep = wrapAdd(sleep, wrapSub(period, delta));
+    sleep = wrap::add(sleep, wrap::sub(period, delta));
   }
   // Whole milliseconds only; the fraction stays in the budget.
   if (sleep > 0) HOSTDelay(static_cast<uint32_t>(sleep / 1000));

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
 
 namespace praxi {
 

@@ -16,7 +16,7 @@
 
 #include "imaging/IMG.h"
 #include "platform/HOST.h"
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
 
 namespace praxi {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "platform/SDLDPY.h"
-#include "platform/TRACE.h"
-#include "vector/IDENT.h"
+#include "base/TRACE.h"
+#include "base/IDENT.h"
 
 namespace praxi {
 

@@ -17,7 +17,7 @@
 #include "imaging/RASTER.h"
 #include "platform/FPS.h"
 #include "platform/HOST.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "platform/SDLDPY.h"
 #include "platform/SDLKBD.h"
 #include "presentation/PRAXI912Music.h"
@@ -26,9 +26,9 @@
 #include "sound/SDLSND.h"
 #include "vector/LFONT.h"
 #include "vector/OBJ2D.h"
-#include "vector/SINE.h"
+#include "base/SINE.h"
 #include "vector/TEXTS.h"
-#include "vector/WRAP.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

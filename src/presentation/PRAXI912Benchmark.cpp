@@ -7,7 +7,7 @@
 #include "effects/LSPIRAL.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "vector/LFONT.h"
 
 namespace praxi {

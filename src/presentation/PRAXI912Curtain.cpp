@@ -4,7 +4,7 @@
 #include "presentation/PRAXI912Music.h"
 
 #include "effects/SINELINE.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912SineLines.h"
 
 namespace praxi {

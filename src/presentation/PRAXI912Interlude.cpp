@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "vector/LFONT.h"
 
 namespace praxi {

@@ -5,7 +5,7 @@
 
 #include "effects/LSCROLL.h"
 #include "imaging/RASTER.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912Music.h"
 #include "vector/LFONT.h"
 

@@ -6,8 +6,8 @@
 
 #include "platform/FPS.h"
 #include "vector/OBJ2D.h"
-#include "vector/SINE.h"
-#include "vector/WRAP.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

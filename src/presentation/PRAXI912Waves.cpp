@@ -2,7 +2,7 @@
 #include "presentation/PRAXI912.h"
 
 #include "effects/SINELINE.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912SineLines.h"
 
 namespace praxi {

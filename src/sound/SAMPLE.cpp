@@ -5,8 +5,8 @@
 // uint32_t and converts back; the readers treat their input as untrusted.
 #include "sound/SAMPLE.h"
 
-#include "vector/IDENT.h"
-#include "vector/WRAP.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 #include <algorithm>
 #include <climits>

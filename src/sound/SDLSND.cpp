@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/TRACE.h"
-#include "vector/IDENT.h"
+#include "base/TRACE.h"
+#include "base/IDENT.h"
 
 namespace praxi {
 

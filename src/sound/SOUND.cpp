@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
-#include "vector/WRAP.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

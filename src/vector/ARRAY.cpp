@@ -2,7 +2,7 @@
 // with LIST through SLOTS.h. Depends on nothing else.
 #include "vector/ARRAY.h"
 
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
 #include "vector/SLOTS.h"
 
 namespace praxi {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/RAND.h"
-#include "vector/IDENT.h"
+#include "base/RAND.h"
+#include "base/IDENT.h"
 #include "vector/OBJ2D.h"
-#include "vector/WRAP.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "vector/IDENT.h"
+#include "base/IDENT.h"
 #include "vector/SLOTS.h"
 
 namespace praxi {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "imaging/IMG.h"
-#include "vector/IDENT.h"
-#include "vector/WRAP.h"
+#include "base/IDENT.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

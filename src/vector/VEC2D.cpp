@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "imaging/IMG.h"
-#include "vector/IDENT.h"
-#include "vector/SINE.h"
-#include "vector/WRAP.h"
+#include "base/IDENT.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 
 namespace praxi {
 

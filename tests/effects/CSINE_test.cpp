@@ -5,7 +5,7 @@
 #include "effects/CSINE.h"
 #include "effects/EffectsTest.h"
 #include "vector/SEG2D.h"
-#include "vector/SINE.h"
+#include "base/SINE.h"
 
 namespace praxi::test {
 namespace {

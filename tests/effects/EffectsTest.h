@@ -7,7 +7,7 @@
 #include "Owned.h"
 #include "RandDraws.h"
 #include "imaging/IMG.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "vector/FONT.h"
 
 #include "TestImage.h"

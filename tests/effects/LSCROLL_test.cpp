@@ -8,10 +8,10 @@
 #include "RandDraws.h"
 #include "effects/LSCROLL.h"
 #include "imaging/IMG.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "vector/LIST.h"
 #include "vector/OBJ2D.h"
-#include "vector/SINE.h"
+#include "base/SINE.h"
 
 namespace praxi {
 namespace {

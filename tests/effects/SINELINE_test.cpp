@@ -8,8 +8,8 @@
 #include "RandDraws.h"
 #include "effects/SINELINE.h"
 #include "imaging/IMG.h"
-#include "platform/RAND.h"
-#include "vector/SINE.h"
+#include "base/RAND.h"
+#include "base/SINE.h"
 
 namespace praxi {
 namespace {

@@ -7,7 +7,7 @@
 #include "Owned.h"
 #include "imaging/GRID2D.h"
 #include "imaging/IMG.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 
 #include "TestImage.h"
 

@@ -11,7 +11,7 @@
 #include "RandDraws.h"
 #include "imaging/IMG.h"
 #include "imaging/RASTER.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 
 #include "TestImage.h"
 

@@ -7,7 +7,7 @@
 #include "presentation/PRAXI912.h"
 #include "presentation/RoutineHarness.h"
 #include "vector/LFONT.h"
-#include "vector/SINE.h"
+#include "base/SINE.h"
 
 namespace praxi {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "RandDraws.h"
 #include "imaging/IMG.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/RoutineRun.h"
 #include "sound/SAMPLE.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/RoutineHarness.h"
 

@@ -8,7 +8,7 @@
 #include "RandDraws.h"
 #include "effects/LSCROLL.h"
 #include "imaging/RASTER.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/RoutineRun.h"
 #include "sound/SAMPLE.h"

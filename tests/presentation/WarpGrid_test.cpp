@@ -10,7 +10,7 @@
 #include "presentation/PRAXI912.h"
 #include "presentation/RoutineHarness.h"
 #include "vector/OBJ2D.h"
-#include "vector/SINE.h"
+#include "base/SINE.h"
 #include "TestImage.h"
 
 namespace praxi {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Owned.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "presentation/PRAXI912Music.h"
 #include "sound/MUSIC.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Owned.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "sound/SOUND.h"
 
 namespace praxi {

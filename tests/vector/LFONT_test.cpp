@@ -5,7 +5,7 @@
 
 #include "Owned.h"
 #include "imaging/IMG.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "vector/LFONT.h"
 #include "vector/OBJ2D.h"
 

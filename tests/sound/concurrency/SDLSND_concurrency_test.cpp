@@ -10,7 +10,7 @@
 
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Music.h"
-#include "platform/RAND.h"
+#include "base/RAND.h"
 #include "sound/MUSIC.h"
 #include "sound/SDLSND.h"
 

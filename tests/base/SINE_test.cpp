@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vector/SINE.h"
+#include "base/SINE.h"
 
 namespace praxi {
 namespace {

@@ -1,5 +1,5 @@
 // SINE: the table is built by the compiler; see SINE.h.
-#include "vector/SINE.h"
+#include "base/SINE.h"
 
 namespace praxi {
 static_assert(SINE_TABLE[0] == 0 && SINE_TABLE[255] == 32766 && SINE_TABLE[256] == 32766);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/RAND.h"
+#include "base/RAND.h"
 
 namespace praxi {
 namespace {

@@ -1,5 +1,5 @@
 // RAND: the shared linear congruential generator.
-#include "platform/RAND.h"
+#include "base/RAND.h"
 
 namespace praxi {
 
