@@ -17,7 +17,7 @@
 // and --report-rss the process's resident memory.
 //
 // Depends on the praxi912 library (presentation and platform seam), libpng
-// through praxi_tools_common, praxi_soak, libsndfile and CLI11.
+// and the frame hash through praxi_tools_common, praxi_soak, libsndfile and CLI11.
 #include <SDL.h>
 #include <sndfile.h>
 
@@ -34,6 +34,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "FrameHash.h"
 #include "Keys.h"
 #include "Png.h"
 #include "Storm.h"
@@ -139,28 +140,6 @@ bool parseFrameList(const std::string& text, std::vector<FrameRange>& ranges) {
 
 // ---- Observation -------------------------------------------------------------
 
-uint64_t fnv1a(const uint8_t* bytes, size_t n, uint64_t h = 0xCBF29CE484222325ull) {
-  for (size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
-  return h;
-}
-
-// Pixel words hashed as little-endian bytes, so hashes agree across hosts.
-uint64_t hashWords(const std::vector<uint32_t>& words) {
-  uint64_t h = 0xCBF29CE484222325ull;
-  for (uint32_t w : words) {
-    const uint8_t bytes[4] = {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w >> 16),
-                              static_cast<uint8_t>(w >> 24)};
-    h = fnv1a(bytes, 4, h);
-  }
-  return h;
-}
-
-int64_t litCount(const uint32_t* words, size_t n) {
-  int64_t lit = 0;
-  for (size_t i = 0; i < n; ++i) lit += words[i] != 0;
-  return lit;
-}
-
 struct Snapshot {
   int32_t width = 0, height = 0;
   std::vector<uint32_t> pixels;
@@ -189,7 +168,7 @@ bool inRanges(const std::vector<FrameRange>& ranges, int64_t frame) {
 
 std::string imageFields(const Snapshot& s) {
   char text[64];
-  std::snprintf(text, sizeof text, "image=%016" PRIx64 " lit=%" PRId64, hashWords(s.pixels),
+  std::snprintf(text, sizeof text, "image=%016" PRIx64 " lit=%" PRId64, hashWords(s.pixels.data(), s.pixels.size()),
                 litCount(s.pixels.data(), s.pixels.size()));
   return text;
 }
