@@ -49,7 +49,7 @@ struct ProgramIdentification {
 
 [[maybe_unused]] constexpr ProgramIdentification PRAXI912_ID = {
     "PRAXI912",
-    "20261220",
+    "20261220",  // the release date the word list and the scroll text give
     "MOXA",
     "C++20",
     "PROGRAM",

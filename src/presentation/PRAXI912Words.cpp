@@ -8,12 +8,12 @@ const char wordList[] =
     "MOXA\n"
     "DEMO\n"
     "0912\n"           // release number
-    "NORTH SPARK\n"    // the event
-    "SPARKMEET\n"      // its other name
+    "HIGH VALLEY\n"    // the event
+    "QUELLTAL\n"       // its other name, the one the scroll text uses
     "PARTY\n"
-    "20120804\n"       // release date
-    "ENGLAND\n"        // the event's country
-    "2012\n"
+    "20261220\n"       // release date, also the version of the program's record
+    "VALDORIA\n"       // the event's country
+    "2026\n"
     "JULY/AUGUST\n"
     "COMPETITION\n"
     "ASSEMBLER\n"

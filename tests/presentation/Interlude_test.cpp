@@ -2,6 +2,7 @@
 // between interludes, the wrap after the last word, and the space key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -57,8 +58,25 @@ class Interlude : public testing::Test {
 TEST_F(Interlude, WordListHoldsItsTwentyThreeWords) {
   const std::vector<std::string> list = words();
   ASSERT_EQ(list.size(), 23u);
-  EXPECT_EQ(list[0], "MOXA");
-  EXPECT_EQ(list[22], "EARTH");
+  // The words given word for word; the release's own words (3, 4, 5, 7, 8
+  // and 9) only by kind.
+  const struct {
+    size_t index;
+    const char* word;
+  } fixed[] = {
+      {0, "MOXA"}, {1, "DEMO"}, {5, "PARTY"}, {9, "JULY/AUGUST"}, {10, "COMPETITION"}, {11, "ASSEMBLER"},
+      {12, "PROGRAM"}, {13, "SUMMER"}, {14, "LONDON, U.K."}, {15, "HOLYDAYS"}, {16, "OLYMPIC GAMES"},
+      {17, "SPORTS"}, {18, "HEALTH"}, {19, "LOVE"}, {20, "PEACE"}, {21, "JUSTICE"}, {22, "EARTH"},
+  };
+  for (const auto& f : fixed) EXPECT_EQ(list[f.index], f.word) << "word " << f.index + 1;
+  const auto digits = [](const std::string& w, size_t n) {
+    return w.size() == n && w.find_first_not_of("0123456789") == std::string::npos;
+  };
+  EXPECT_TRUE(digits(list[2], 4)) << list[2];
+  EXPECT_EQ(std::count(list[3].begin(), list[3].end(), ' '), 1) << "the event's name is two words: " << list[3];
+  EXPECT_EQ(list[4].find(' '), std::string::npos) << "its second name is one word: " << list[4];
+  EXPECT_TRUE(digits(list[6], 8)) << list[6];
+  EXPECT_TRUE(digits(list[8], 4) && list[6].rfind(list[8], 0) == 0) << "the year of the date: " << list[8];
   EXPECT_EQ(std::strlen(wordList), 189u);
   for (const std::string& word : list) {
     for (char c : word) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr(" ,./", c)) << word;

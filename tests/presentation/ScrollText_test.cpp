@@ -96,6 +96,22 @@ TEST(ScrollText, SixtySevenLinesOf1262Characters) {
   EXPECT_EQ(lines[59].rfind("CONTACT: ", 0), 0u);
 }
 
+// The interludes and the scroller announce the same release: the event's
+// one-word name and year, the date and the country.
+TEST(ScrollText, NamesTheReleaseOfTheWordList) {
+  std::vector<std::string> words;
+  std::istringstream list(wordList);
+  for (std::string word; std::getline(list, word);) words.push_back(word);
+  ASSERT_EQ(words.size(), 23u);
+  const std::string &event = words[4], &date = words[6], &country = words[7], &year = words[8];
+  const std::vector<std::string> lines = textLines();
+  ASSERT_EQ(lines.size(), 67u);
+  EXPECT_EQ(lines[15], "DATE: " + date + "       ");
+  EXPECT_EQ(lines[17], event + " PARTY " + year + " ");
+  EXPECT_EQ(lines[18], country + ", EUROPE. ");
+  EXPECT_NE(lines[62].find(date), std::string::npos) << "the rights notice carries the release date: " << lines[62];
+}
+
 TEST(ScrollText, AddressesAreUnderExampleOrg) {
   // Every word that names a domain ends it in EXAMPLE.ORG.
   std::istringstream words(scrollText);
