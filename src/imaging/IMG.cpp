@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
@@ -522,7 +523,13 @@ bool IMGSavePPM(const IMG* img, const char* path) {
   }
   ok = std::fclose(file) == 0 && ok;  // a failed write or close is no success
   std::free(row);
-  if (!ok) report();
+  if (!ok) {
+    // A cut-short file would read back as a whole image with a black tail.
+    // Only a plain file goes: a device (/dev/full) or a link stays.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) std::remove(path);
+    report();
+  }
   return ok;
 }
 

@@ -101,7 +101,8 @@ char* IMGToASCII(const IMG* img);        // new text owned by the caller (std::f
 IMG* IMGFromASCII(const char* text);     // image from the text form; nullptr when text is null, "IMG", "{" or "P3\n" is missing,
                                          // or the size is too large
 bool IMGSavePPM(const IMG* img, const char* path);  // binary P6 file; false when refused (no pixels, width or height 0), or when
-                                                    // the file cannot be opened, written or closed
+                                                    // the file cannot be opened, written or closed; a plain file it could
+                                                    // not finish is removed (a device or a link is left)
 IMG* IMGLoadPNM(const char* path);       // reads a PNM file; nullptr when it cannot be opened, the type is not 1 ... 6, the width or
                                          // height is 0 or too large, or the header is cut short
 IMG* IMGParsePNM(const char* data);      // the same for NUL-terminated data in memory (the NUL ends it: a raw raster holding

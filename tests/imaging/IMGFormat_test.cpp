@@ -1,10 +1,13 @@
 // IMG external forms: the text form, the P6 writer and both PNM readers,
 // including every way an input can be cut short.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -165,7 +168,25 @@ TEST(IMGFormat, SavePpmWritesHeaderAndThreeBytesAPixel) {
   EXPECT_FALSE(IMGSavePPM(nullptr, path.c_str()));
   EXPECT_FALSE(IMGSavePPM(img.get(), "/nonexistent-folder/x.ppm"));
   EXPECT_FALSE(IMGSavePPM(img.get(), "/dev/full"));  // a failed write is no success
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // and the device is not removed
   EXPECT_TRUE(readFile(path).empty());
+}
+
+// Under a file-size limit the raster is cut short: the half-written file goes.
+TEST(IMGFormat, SavePpmCutShortLeavesNoFile) {
+  const std::string path = tempPath("short.ppm");
+  Image img = makeImage(64, 64);
+  std::signal(SIGXFSZ, SIG_IGN);  // so the write fails with EFBIG instead of ending the process
+  rlimit saved = {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = IMGSavePPM(img.get(), path.c_str());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  std::remove(path.c_str());
 }
 
 // ---- PNM input

@@ -5,7 +5,8 @@
 
 namespace praxi {
 
-// Writes width x height pixels, row-major; false (and a line on stderr) on failure.
+// Writes width x height pixels, row-major, through OutputFile: the file is whole,
+// or it is not there and one line on stderr says why (false).
 bool writePng(const std::string& path, int32_t width, int32_t height, const uint32_t* pixels);
 
 }  // namespace praxi
