@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   libpng-dev libsndfile1-dev libcli11-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
 )
 if [ "${1:-}" = "--bench" ]; then
   PACKAGES+=(libsdl-gfx1.2-dev valgrind python3)  # python3: bench.sh writes its report with it

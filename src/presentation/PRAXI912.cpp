@@ -20,6 +20,7 @@
 #include "base/RAND.h"
 #include "platform/SDLDPY.h"
 #include "platform/SDLKBD.h"
+#include "platform/SDLQUIT.h"
 #include "presentation/PRAXI912Music.h"
 #include "sound/MUSIC.h"
 #include "sound/SAMPLE.h"
@@ -154,6 +155,7 @@ uint32_t PRAXI912Colour(int32_t index) {
 }
 
 void PRAXI912Init() {
+  SDLQUITWatch();  // before the window exists: a close request or signal from now on ends the run
   display = SDLDPYNew();    // step 1: opens 256 x 256 itself
   keyboard = SDLKBDNew();   // step 2: needs the display
   audio = SDLSNDNew();      // step 3: null leaves the program silent, with no message
@@ -208,6 +210,8 @@ bool PRAXI912Frame(void (*drawAfterPace)()) {
   PRAXI912Sound();
   HOSTFrame();
   SDLKBDGetKey(keyboard);
+  const int32_t stop = SDLQUITStatus();
+  if (stop != SDLQUIT_NONE) PRAXI912Quit(stop);
   if (keyboard) {
     PRAXI912Key(keyboard->keys[0]);
     keyboard->keys[0] = 0;  // a held key acts in one frame only
@@ -294,8 +298,7 @@ void PRAXI912Key(uint8_t key) {
   switch (key) {
     case 27:  // Esc
     case 'q':
-      PRAXI912Blank();
-      std::exit(0);
+      PRAXI912Quit(0);
     case ' ':
       nextPart = true;
       break;
@@ -326,6 +329,11 @@ void PRAXI912Key(uint8_t key) {
     default:
       break;
   }
+}
+
+void PRAXI912Quit(int32_t status) {
+  PRAXI912Blank();
+  std::exit(status);  // an ordinary exit: SDL's shutdown and every other exit handler run
 }
 
 void PRAXI912Blank() {

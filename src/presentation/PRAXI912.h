@@ -4,7 +4,9 @@
 // letters, present, sound, one key.
 //
 // Everything here lives on the main thread and is never released before the
-// process ends; the only way out is the quit key (Esc or "q").
+// process ends; the only way out is the quit key (Esc or "q"), which the
+// window's close request (status 0) and SIGINT, SIGTERM and SIGHUP (status
+// 128 + the signal's number) take too, at the next frame's key poll.
 #pragma once
 #include <cstdint>
 
@@ -62,14 +64,16 @@ uint32_t PRAXI912Colour(int32_t index);     // palette entry at index mod the pa
 
 // ---- Frame skeleton ----------------------------------------------------------
 // One frame from pacing on: Pace, drawAfterPace (the warp grid's drawing; may
-// be nullptr), Letters, Present, Sound, key poll and command. True when the
-// next-part request was set; it is cleared, and the routine must return.
+// be nullptr), Letters, Present, Sound, key poll, a stop request (close or
+// signal: PRAXI912Quit) and the key command. True when the next-part request
+// was set; it is cleared, and the routine must return.
 bool PRAXI912Frame(void (*drawAfterPace)());
 void PRAXI912Pace();          // FPSTick and FPSWait, then the frame-rate read-out when showRate
 void PRAXI912Letters();       // the four bouncing group-name letters, bottom right
 void PRAXI912Present();       // glow, glare, present, then fade or clear the canvas
 void PRAXI912Sound();         // music tick and audio queue top-up, under the audio lock
 void PRAXI912Key(uint8_t key);  // one key command; Esc and "q" blank the screen and exit with status 0
+[[noreturn]] void PRAXI912Quit(int32_t status);  // the way out: PRAXI912Blank, then exit with status
 void PRAXI912Blank();         // 32 presents of the canvas fading by 0x808080: black afterwards
 
 // ---- Routines ----------------------------------------------------------------

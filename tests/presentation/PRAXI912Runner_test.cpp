@@ -167,6 +167,26 @@ TEST(PRAXI912Runner, QuitBlanksThirtyTwoTimesToBlackAndExitsWithZero) {
   }
 }
 
+// timeout's signal ends a long run at the next frame, through the same blank
+// pause, with 128 + the signal's number; the run would otherwise go on for
+// hours and timeout's SIGKILL would end it with 137.
+TEST(PRAXI912Runner, StopSignalsEndTheRunThroughTheBlankPause) {
+  struct Case {
+    const char* signal;
+    int status;
+  };
+  for (const Case& c : {Case{"TERM", 143}, Case{"INT", 130}, Case{"HUP", 129}}) {
+    const Result result = runCommand(std::string("timeout --preserve-status -k 20 -s ") + c.signal + " 1 " +
+                                     PRAXI_RUNNER + " --hash -n 1000000 2>/dev/null");
+    EXPECT_EQ(result.status, c.status) << c.signal;
+    const std::vector<Event> events = parse(result);
+    ASSERT_GE(events.size(), 33u) << c.signal;
+    EXPECT_EQ(events[events.size() - 33].kind, "frame") << c.signal;
+    for (size_t k = events.size() - 32; k < events.size(); ++k) EXPECT_EQ(events[k].kind, "blank") << c.signal;
+    EXPECT_EQ(events.back().number("lit"), 0) << c.signal;
+  }
+}
+
 TEST(PRAXI912Runner, FadeKeyTurnsTrailsOffAndOn) {
   const Result result = runRunner("--hash -n 30 " + TO_BENCHMARK + " -k 12:m -k 20:m");
   ASSERT_EQ(result.status, 0);

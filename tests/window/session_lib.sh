@@ -12,15 +12,21 @@ press() {
   xdotool keydown --window "$wid" "$1" && sleep 0.15 && xdotool keyup --window "$wid" "$1" 2>/dev/null
 }
 
-# Esc, then the program must end with status 0 within 5 seconds.
-quit_with_escape() {
-  press Escape
-  for _ in $(seq 1 50); do
+# The program must end with STATUS within SECONDS of the request.
+expect_end() {  # status seconds what
+  local expected=$1 seconds=$2 what=$3
+  for _ in $(seq 1 $((seconds * 10))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Esc"
+  kill -0 "$pid" 2>/dev/null && fail "still running $seconds s after $what"
   wait "$pid"
   local status=$?
-  [ "$status" = 0 ] || fail "exit status $status after Esc"
+  [ "$status" = "$expected" ] || fail "exit status $status after $what, not $expected"
+}
+
+# Esc, then the program must end with status 0 within 5 seconds.
+quit_with_escape() {
+  press Escape
+  expect_end 0 5 Esc
 }

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# The inside of the real-window test, run by window_test.sh under xvfb-run.
+# The inside of the real-window test, run by window_test.sh under xvfb-run,
+# with a light window manager (openbox) as on any desktop.
 set -uo pipefail
+# Job control: a script's background job would otherwise start with SIGINT
+# ignored, and the program leaves ignored signals alone.
+set -m
 
 program=$1
 mode=$2
@@ -8,7 +12,8 @@ outdir=$3
 
 fail() {
   echo "window test ($mode): $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   exit 1
 }
 
@@ -17,11 +22,23 @@ fail() {
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy  # no sound device in the X server's session
-"$program" >"$outdir/$mode.stdout" 2>"$outdir/$mode.stderr" &
-pid=$!
 
-wid=$(timeout 20 xdotool search --sync --name '^PRAXI912$' | head -n 1) || fail "no window titled PRAXI912"
-[ -n "$wid" ] || fail "no window titled PRAXI912"
+openbox >"$outdir/$mode.openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 1 50); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+start() {  # runs the program, sets $pid and $wid
+  "$program" >>"$outdir/$mode.stdout" 2>>"$outdir/$mode.stderr" &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --name '^PRAXI912$' | head -n 1) || fail "no window titled PRAXI912"
+  [ -n "$wid" ] || fail "no window titled PRAXI912"
+}
+
+start
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "PRAXI912" ] || fail "window title is '$title'"
 
@@ -49,9 +66,39 @@ if [ "$mode" = windowed ]; then
   [ "$mean" != 0 ] || fail "the lines benchmark shows an all-black window"
   echo "window test: benchmark picture mean $mean in $area"
 else
+  # The square picture, scaled to the screen's height and centred: on the
+  # 1024 x 768 screen everything lit lies in 768 x 768 at x = 128. What is
+  # lit changes from frame to frame, so six screenshots over three seconds
+  # are taken together (the brightest of each pixel).
+  read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+  expected="${screen_h}x${screen_h}+$(((screen_w - screen_h) / 2))+0"
   sleep 1
-  import -window root "$outdir/fullscreen.png"
+  shots=()
+  for i in 1 2 3 4 5 6; do
+    import -window root "$outdir/fullscreen-$i.png"
+    shots+=("$outdir/fullscreen-$i.png")
+    sleep 0.5
+  done
+  convert "${shots[@]}" -evaluate-sequence max "$outdir/fullscreen.png"
+  mean=$(convert "$outdir/fullscreen.png" -format '%[fx:mean]' info:)
+  [ "$mean" != 0 ] || fail "the full screen stays black"
+  lit=$(convert "$outdir/fullscreen.png" -format '%@' info:)
+  [ "$lit" = "$expected" ] || fail "the lit part of the screen is $lit, not the centred square $expected"
+  echo "window test: full-screen picture mean $mean, lit $lit"
 fi
-
 quit_with_escape
+
+# The other ways out take the quit key's path: the close request ends with
+# 0, a signal with 128 + its number, each within 3 seconds.
+for request in close TERM INT HUP; do
+  start
+  sleep 1  # past start-up, into the frames
+  case $request in
+    close) wmctrl -c PRAXI912 || fail "wmctrl could not ask the window to close"; expected=0 ;;
+    *) kill -s "$request" "$pid"; expected=$((128 + $(kill -l "$request"))) ;;
+  esac
+  expect_end "$expected" 3 "the $request request"
+  echo "window test ($mode): $request ends with $expected"
+done
+kill "$wm" 2>/dev/null
 echo "window test ($mode): passed"

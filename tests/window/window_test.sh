@@ -3,11 +3,16 @@
 #
 #   window_test.sh PROGRAM windowed|fullscreen|present OUTDIR
 #
+# Both deliverables run under openbox, a light window manager, as on a desktop.
 # windowed:   the window is titled "PRAXI912"; space, pressed until the lines
 #             benchmark (the eighth routine) runs, then a screenshot of the
 #             256 x 256 window must not be all black; Esc ends the program
 #             with status 0 within a few seconds.
-# fullscreen: the window opens with its title and Esc ends it with status 0.
+# fullscreen: the window opens with its title; the picture is lit and fills
+#             the screen's height, centred; Esc ends it with status 0.
+# Both then: the window manager's close request (wmctrl -c) ends the program
+#             with status 0, SIGTERM, SIGINT and SIGHUP with 128 + the signal's
+#             number, each within 3 s.
 # present:    PROGRAM is the present probe; SDLDPYShow, SDLDPYPut and
 #             SDLDPYBlit must each put its picture on the screen.
 set -euo pipefail
@@ -17,7 +22,7 @@ mode=$2
 outdir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in xvfb-run xdotool import convert; do
+for tool in xvfb-run xdotool import convert openbox wmctrl; do
   if ! command -v "$tool" >/dev/null; then
     echo "window test: $tool is missing (scripts/setup.sh installs it)" >&2
     exit 1

@@ -1,0 +1,68 @@
+// SDLQUIT: the close request and the stop signals, recorded as an exit status.
+// Depends on SDL 1.2 events and, on the desktop, on POSIX signals.
+#include "platform/SDLQUIT.h"
+
+#include <csignal>
+#include <initializer_list>
+
+#include "base/IDENT.h"
+
+#ifdef __EMSCRIPTEN__
+#define SDLQUIT_SIGNALS 0  // a page gets no signals
+#else
+#define SDLQUIT_SIGNALS 1
+#endif
+
+namespace praxi {
+
+namespace {
+
+[[maybe_unused]] constexpr IDENT SDLQUIT_IDENT = {"SDLQUIT", "20261221", "MOXA", "C++20", "CODE"};
+
+// Written by a signal handler, so only a sig_atomic_t store happens there.
+volatile std::sig_atomic_t requested = SDLQUIT_NONE;
+
+SDL_EventFilter chained = nullptr;  // a filter that was there before ours
+
+void record(int32_t status) {
+  if (requested == SDLQUIT_NONE) requested = status;
+}
+
+#if SDLQUIT_SIGNALS
+extern "C" void onSignal(int signal) { record(SDLQUIT_SIGNAL + signal); }
+
+void catchSignal(int signal) {
+  struct sigaction action = {};
+  if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+  action = {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;  // the X connection's reads and SDL's sleeps go on undisturbed
+  sigaction(signal, &action, nullptr);
+}
+#endif
+
+}  // namespace
+
+void SDLQUITWatch() {
+  const SDL_EventFilter current = SDL_GetEventFilter();
+  if (current != SDLQUITFilter) {
+    chained = current;
+    SDL_SetEventFilter(SDLQUITFilter);
+  }
+#if SDLQUIT_SIGNALS
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) catchSignal(signal);
+#endif
+}
+
+int32_t SDLQUITStatus() { return requested; }
+
+int SDLCALL SDLQUITFilter(const SDL_Event* event) {
+  if (event && event->type == SDL_QUIT) {
+    record(SDLQUIT_CLOSE);
+    return 0;
+  }
+  return chained ? chained(event) : 1;
+}
+
+}  // namespace praxi

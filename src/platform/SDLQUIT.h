@@ -1,0 +1,36 @@
+// SDLQUIT: requests to stop that are not keys. The window's close request and
+// the signals SIGINT, SIGTERM and SIGHUP are recorded here as the exit status
+// they ask for; the presentation checks once a frame and leaves through the
+// quit key's own path. The keyboard never sees them: the close request is
+// taken out before it reaches SDL's event queue.
+//
+// Signals exist on the desktop only; a browser build records the close
+// request alone.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace praxi {
+
+constexpr int32_t SDLQUIT_NONE = -1;   // nothing asked the program to stop
+constexpr int32_t SDLQUIT_CLOSE = 0;   // the window's close request: a normal end
+constexpr int32_t SDLQUIT_SIGNAL = 128;  // signal N asks for status 128 + N, as shells report it
+
+// ---- Watching ----------------------------------------------------------------
+// Installs SDLQUITFilter as SDL's event filter and, on the desktop, handlers
+// for SIGINT, SIGTERM and SIGHUP that only record the signal. A signal ignored
+// when the process started (nohup, a script's background job) stays ignored,
+// as SDL itself leaves it. Safe to call again.
+void SDLQUITWatch();
+
+// The first request since the start: SDLQUIT_NONE, SDLQUIT_CLOSE or
+// SDLQUIT_SIGNAL + the signal's number. Later requests do not change it.
+int32_t SDLQUITStatus();
+
+// The event filter SDLQUITWatch installs: records SDL_QUIT (the window's close
+// request, or a signal SDL turned into one) and drops it (0); passes every
+// other event on (1), through a filter that was installed before, if any.
+int SDLCALL SDLQUITFilter(const SDL_Event* event);
+
+}  // namespace praxi

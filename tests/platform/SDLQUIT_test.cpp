@@ -1,0 +1,77 @@
+// SDLQUIT: what each stop request records. Every case runs in a fresh child
+// process, since the first request is kept for the rest of a process; the
+// child exits with the recorded status (SDLQUIT_NONE shows as 255).
+#include "platform/SDLQUIT.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace praxi {
+namespace {
+
+SDL_Event eventOf(uint8_t type) {
+  SDL_Event event = {};
+  event.type = type;
+  return event;
+}
+
+[[noreturn]] void exitWithStatus() { std::exit(SDLQUITStatus() & 0xFF); }
+
+TEST(SDLQUIT, EachRequestRecordsItsExitStatusAndTheFirstOneStays) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    std::string name;
+    std::function<void()> request;
+    int status;
+  };
+  const SDL_Event quit = eventOf(SDL_QUIT);
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, 255},
+      {"SIGINT", [] { std::raise(SIGINT); }, 130},
+      {"SIGTERM", [] { std::raise(SIGTERM); }, 143},
+      {"SIGHUP", [] { std::raise(SIGHUP); }, 129},
+      {"close", [&] { SDLQUITFilter(&quit); }, 0},
+      {"close, then SIGTERM", [&] { SDLQUITFilter(&quit), std::raise(SIGTERM); }, 0},
+      {"SIGHUP, then SIGINT and close", [&] { std::raise(SIGHUP), std::raise(SIGINT), SDLQUITFilter(&quit); }, 129},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT((SDLQUITWatch(), c.request(), exitWithStatus()), testing::ExitedWithCode(c.status), "") << c.name;
+  }
+}
+
+// As SDL leaves them: nohup and a script's background jobs mean these to be ignored.
+TEST(SDLQUIT, SignalsIgnoredAtStartStayIgnored) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    EXPECT_EXIT((std::signal(signal, SIG_IGN), SDLQUITWatch(), std::raise(signal), exitWithStatus()),
+                testing::ExitedWithCode(255), "")
+        << signal;
+  }
+}
+
+int passedOn = 0;
+int SDLCALL earlierFilter(const SDL_Event* event) { return passedOn += 1, event->type != SDL_MOUSEMOTION; }
+
+TEST(SDLQUIT, FilterDropsTheCloseRequestAndPassesTheRestThroughAnEarlierFilter) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto body = [] {
+    SDL_SetEventFilter(earlierFilter);
+    SDLQUITWatch();
+    SDLQUITWatch();  // a second watch must not chain the filter to itself
+    const SDL_Event key = eventOf(SDL_KEYDOWN), motion = eventOf(SDL_MOUSEMOTION), quit = eventOf(SDL_QUIT);
+    const bool filtered = SDL_GetEventFilter() == SDLQUITFilter && SDLQUITFilter(&key) == 1 &&
+                          SDLQUITFilter(&motion) == 0 && passedOn == 2 && SDLQUITStatus() == SDLQUIT_NONE &&
+                          SDLQUITFilter(&quit) == 0 && passedOn == 2;
+    std::exit(filtered ? SDLQUITStatus() : 1);
+  };
+  EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace praxi
