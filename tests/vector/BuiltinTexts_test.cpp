@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <string>
@@ -224,12 +225,77 @@ TEST_F(BuiltinTexts, ClipArtNamesOrderSegmentCountsAndGrid) {
   }
 }
 
-TEST_F(BuiltinTexts, ClipArtSquareAndTriangleExactly) {
+TEST_F(BuiltinTexts, ClipArtHas1273SegmentsFrom3To28APicture) {
   ASSERT_EQ(clipart->count, 87);
-  const std::vector<Segment> square = {{0, 0, 0, 14}, {0, 14, 14, 14}, {14, 14, 14, 0}, {14, 0, 0, 0}};
-  const std::vector<Segment> triangle = {{7, 1, 0, 12}, {0, 12, 14, 12}, {14, 12, 7, 1}};
-  EXPECT_EQ(segmentsOf(objectAt(clipart.get(), 70)), square);
-  EXPECT_EQ(segmentsOf(objectAt(clipart.get(), 83)), triangle);
+  int32_t total = 0, fewest = INT32_MAX, most = 0;
+  for (int32_t i = 0; i < 87; ++i) {
+    const int32_t n = objectAt(clipart.get(), i)->segments->count;
+    total += n;
+    fewest = std::min(fewest, n);
+    most = std::max(most, n);
+  }
+  EXPECT_EQ(total, 1273);
+  EXPECT_EQ(fewest, 3);
+  EXPECT_EQ(most, 28);
+}
+
+// The shapes known by their segments, as written.
+TEST_F(BuiltinTexts, ExampleShapesExactly) {
+  const struct {
+    const char* label;
+    const LIST* list;
+    int32_t index;
+    std::vector<Segment> segments;
+  } cases[] = {
+      {"clip-art square1", clipart.get(), 70, {{0, 0, 0, 14}, {0, 14, 14, 14}, {14, 14, 14, 0}, {14, 0, 0, 0}}},
+      {"clip-art triangle1", clipart.get(), 83, {{7, 1, 0, 12}, {0, 12, 14, 12}, {14, 12, 7, 1}}},
+      {"8 x 8 A", font8.get(), 'A', {{6, 6, 3, 0}, {0, 6, 3, 0}, {1, 4, 5, 4}}},
+      {"wire 1", font16.get(), '1', {{3, 4, 7, 0}, {7, 0, 7, 14}, {2, 14, 12, 14}}},
+      {"wire T", font16.get(), 'T', {{1, 0, 14, 0}, {8, 0, 8, 14}}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.list, nullptr) << c.label;
+    EXPECT_EQ(segmentsOf(objectAt(c.list, c.index)), c.segments) << c.label;
+  }
+}
+
+// The wire glyphs between them reach every edge of the 16 x 16 grid.
+TEST_F(BuiltinTexts, WireGlyphsSpanTheWholeGrid) {
+  ASSERT_EQ(font16->count, 256);
+  int32_t low[2] = {INT32_MAX, INT32_MAX}, high[2] = {INT32_MIN, INT32_MIN};
+  for (int32_t code = 33; code < 127; ++code)
+    for (const Segment& s : segmentsOf(objectAt(font16.get(), code)))
+      for (int32_t k = 0; k < 4; ++k) {
+        low[k % 2] = std::min(low[k % 2], s[k]);
+        high[k % 2] = std::max(high[k % 2], s[k]);
+      }
+  EXPECT_EQ(low[0], 0) << "x";
+  EXPECT_EQ(high[0], 15) << "x";
+  EXPECT_EQ(low[1], 0) << "y";
+  EXPECT_EQ(high[1], 15) << "y";
+}
+
+// Sizes near the known ones, and the way each text writes its segments: the
+// wire font compactly ("s 3,4,7,0"), the other two with ", " between numbers.
+TEST(BuiltinTextForms, SizesAndSegmentLines) {
+  const struct {
+    const char* label;
+    const char* text;
+    size_t size;
+    bool compact;
+  } cases[] = {
+      {"font8", font8_TEXT, 7200, false}, {"font16", font16_TEXT, 8200, true}, {"clipart", clipart_TEXT, 25900, false}};
+  for (const auto& c : cases) {
+    const size_t size = std::strlen(c.text);
+    EXPECT_NEAR(static_cast<double>(size), static_cast<double>(c.size), c.size * 0.02) << c.label;
+    int32_t lines = 0;
+    for (const char* at = c.text; (at = std::strstr(at, "\ns ")) != nullptr; ++at) {
+      const std::string line(at + 1, std::strcspn(at + 1, "\n"));
+      EXPECT_EQ(line.find(", ") == std::string::npos, c.compact) << c.label << ": " << line;
+      ++lines;
+    }
+    EXPECT_GT(lines, 0) << c.label;
+  }
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ WHITE = 0x00FFFFFF
 # The apostrophe's name byte: an acute accent, which reads as blank.
 APOSTROPHE_NAME = b"\xb4"
 
+# What the texts are known by: their sizes in bytes (give or take 2 %), the
+# clip-art's segments (in all, fewest and most in one picture), and two wire
+# glyphs as they are written.
+SIZES = {"font8.obj": 7200, "font16.obj": 8200, "clipart.obj": 25900}
+SIZE_TOLERANCE = 0.02
+CLIPART_SEGMENTS = (1273, 3, 28)
+WIRE_EXAMPLES = {
+    "1": [(3, 4, 7, 0), (7, 0, 7, 14), (2, 14, 12, 14)],
+    "T": [(1, 0, 14, 0), (8, 0, 8, 14)],
+}
+
 
 def printable():
     return [chr(c) for c in range(33, 127)]
@@ -57,38 +68,25 @@ def font8_design():
 
 def font8_text():
     out = [
-        b"# 8 x 8 vector font: one object per character code, 256 in all.",
-        b"# Glyphs sit in a 7 x 7 box, x 0..6 and y 0..6 from the cap line down to",
-        b"# the baseline; the pen advances 8, so column 7 keeps letters apart.",
-        b"# Strokes below the baseline (comma, underscore) reach y 7.",
+        b"# 8 x 8 vector font, one object per character code; drawn by MOXA in a",
+        b"# 7 x 7 box (x, y 0..6), descenders to y 7, the escape key on 16 x 16.",
         b"name font 2D 8x8",
         b"version 20120705",
         b"author MOXA",
         b"type 2D",
-        b"# codes 0-31: control characters, no glyphs",
     ]
     table = font8_design()
     for code, entry in enumerate(table):
-        if code == 128:
-            out.append(b"# codes 128-255: no glyphs")
-        if code == 48:
-            out.append(b"# digits")
-        if code == 65:
-            out.append(b"# capitals")
         if code == 97:
-            out.append(b"# lower case: drawn as the capitals")
+            out.append(b"# lower case: the capitals")
         if entry is None:
             out.append(b"{ }")
             continue
         name, segs = entry
-        if code == 33:
-            out.append(b"# punctuation")
         out.append(b"{")
         out.append(b"name " + (APOSTROPHE_NAME if code == 39 else name.encode("latin-1")))
         if code == 32:
             out.append(b"color $AACCEE")
-        if code == 127:
-            out.append(b"# the escape key, drawn on the 16 x 16 grid")
         for s in segs:
             out.append(b"s %d, %d, %d, %d" % s)
         out.append(b"}")
@@ -117,9 +115,7 @@ def font16_design():
 
 def font16_text():
     out = [
-        b"# 16 x 16 wire font: one object per character code, 256 in all.",
-        b"# Capitals and digits stand 15 high (y 0..14) in x 1..13; the pen",
-        b"# advances 16.  The colour given in \"!\" holds for every later glyph.",
+        b"# 16 x 16 wire font by MOXA: one object per character code, x and y 0..15.",
         b"name font 16x16 wire",
         b"version 20120515",
         b"author MOXA",
@@ -165,11 +161,15 @@ def clipart_text():
     out = [
         b"# Clip-art library: 87 pictures, one object each, on a 16 x 16 grid",
         b"# (0..15, y down).  Drawn as a font, code n shows picture n.",
+        b"# Drawn by MOXA on squared paper, one picture to a square of 16 x 16",
+        b"# cells, and typed in point by point: every line joins two cell corners.",
+        b"# The five pictures without a name line were added after the names had",
+        b"# been given out; four of them keep a bare label word after the brace.",
         b"color $00ffffff",
     ]
     for index, (name, label, note, segs) in enumerate(clipart.PICTURES):
         out.append(b"")
-        out.append(b"# %d: %s" % (index, (name or label or "lollipop").encode()))
+        out.append(b"# picture %d: %s" % (index, (name or label or "lollipop").encode()))
         out.append(b"# " + note.encode())
         out.append(b"# %d segments" % len(segs))
         if name:
@@ -228,8 +228,18 @@ def check_all(src):
     problems += check_read("clipart", texts["clipart.obj"], clipart_expected(),
                            lambda c: WHITE, 15)
     counts = [len(p[3]) for p in clipart.PICTURES]
-    if min(counts) < 3 or max(counts) > 28:
-        problems.append("clipart: segment counts %d..%d" % (min(counts), max(counts)))
+    if (sum(counts), min(counts), max(counts)) != CLIPART_SEGMENTS:
+        problems.append("clipart: %d segments, %d..%d per picture, expected %d, %d..%d"
+                        % ((sum(counts), min(counts), max(counts)) + CLIPART_SEGMENTS))
+    for fname, text in texts.items():
+        if abs(len(text) - SIZES[fname]) > SIZES[fname] * SIZE_TOLERANCE:
+            problems.append("%s: %d bytes, expected about %d" % (fname, len(text), SIZES[fname]))
+    for ch, exact in WIRE_EXAMPLES.items():
+        if fonts.glyph16(ch) != exact:
+            problems.append("16 x 16 glyph %r is %r, expected %r" % (ch, fonts.glyph16(ch), exact))
+    wire = [v for ch in printable() for s in fonts.glyph16(ch) for v in s]
+    if (min(wire), max(wire)) != (0, 15):
+        problems.append("16 x 16 glyphs span %d..%d, not the whole grid" % (min(wire), max(wire)))
     for ch in printable():
         if not fonts.glyph8(ch) or not fonts.glyph16(ch):
             problems.append("glyph %r is empty" % ch)
