@@ -112,7 +112,8 @@ SMALL_ONLY = {
 X16 = [1, 3, 5, 8, 10, 12, 14]
 Y16 = [0, 2, 5, 7, 9, 12, 14, 15]
 
-# The widest glyphs reach across the whole grid, x 0..15.
+# Drawn on the larger grid itself: the "1" with its flag and foot, the widest
+# glyphs across the whole grid (x 0..15) and the escape key.
 WIRE_ONLY = {
     "1": "34 70 7e|2e ce",
     "M": "0e 00 78 88 f0 fe",
