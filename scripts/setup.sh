@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the tools need.
 # As root it runs apt-get; with sudo it asks sudo; otherwise it prints the
-# exact command and fails.
+# exact command and fails. --bench adds what the benchmarks need, --web what
+# the browser build and its test need.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +15,12 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--bench" ]; then
   PACKAGES+=(libsdl-gfx1.2-dev valgrind python3)  # python3: bench.sh writes its report with it
+fi
+if [ "${1:-}" = "--web" ]; then
+  # Asked for by command, so a Node.js from elsewhere with its own npm counts.
+  for pair in emcc:emscripten chromium:chromium node:nodejs npm:npm python3:python3; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || PACKAGES+=("${pair#*:}")
+  done
 fi
 
 missing=()

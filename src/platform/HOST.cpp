@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 #include "base/IDENT.h"
 
 namespace praxi {
@@ -13,10 +15,13 @@ namespace {
 [[maybe_unused]] constexpr IDENT HOST_IDENT = {"HOST", "20261220", "MOXA", "C++20", "CODE"};
 
 HOSTHooks hooks = {};
+std::atomic<HOSTSoundTap> soundTap{nullptr};  // read on the audio thread
 
 }  // namespace
 
 void HOSTInstall(const HOSTHooks* newHooks) { hooks = newHooks ? *newHooks : HOSTHooks{}; }
+
+void HOSTInstallSoundTap(HOSTSoundTap tap) { soundTap.store(tap, std::memory_order_release); }
 
 uint32_t HOSTTicks() { return hooks.ticks ? hooks.ticks() : SDL_GetTicks(); }
 
@@ -38,6 +43,11 @@ void HOSTFrame() {
 
 void HOSTRoutine(const char* name) {
   if (hooks.routine) hooks.routine(name);
+}
+
+void HOSTSoundPlayed(const uint8_t* buffer, int32_t length) {
+  const HOSTSoundTap tap = soundTap.load(std::memory_order_acquire);
+  if (tap) tap(buffer, length);
 }
 
 }  // namespace praxi

@@ -23,11 +23,18 @@ struct HOSTHooks {
 
 void HOSTInstall(const HOSTHooks* hooks);  // installs a copy of hooks; nullptr restores the defaults
 
+// The sound tap sees every device buffer the audio callback filled. It runs
+// on the audio thread, so it must neither allocate nor wait; it may be
+// installed while the device plays. nullptr removes it.
+using HOSTSoundTap = void (*)(const uint8_t* buffer, int32_t length);
+void HOSTInstallSoundTap(HOSTSoundTap tap);
+
 // ---- Calls made by the platform layer and the presentation -------------------
 uint32_t HOSTTicks();                  // the clock in milliseconds (wraps after 2^32)
 void HOSTDelay(uint32_t ms);           // sleeps ms milliseconds
 void HOSTPresented(const IMG* image);  // reports the image just presented
 void HOSTFrame();                      // reports the end of a frame's drawing and sound
 void HOSTRoutine(const char* name);    // reports the routine about to start
+void HOSTSoundPlayed(const uint8_t* buffer, int32_t length);  // reports a filled device buffer (audio thread)
 
 }  // namespace praxi

@@ -6,16 +6,20 @@
 // SDL_CreateRGBSurfaceFrom rather than swapping a surface's pixel pointer:
 // SDL 1.2 on SDL2 presents from memory of its own and never sees a swapped
 // pointer, while a surface made over the image works on either implementation.
+// Emscripten's SDL 1.2 keeps surfaces in canvases and has no SDL_DisplayFormat,
+// so in the browser SDLDPYBlit converts straight into the screen's memory.
 #include "platform/SDLDPY.h"
 
 #include <SDL.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "imaging/IMG.h"
 #include "platform/HOST.h"
+#include "platform/TARGET.h"
 #include "base/IDENT.h"
 
 namespace praxi {
@@ -64,6 +68,40 @@ bool fitsScreenExactly(const SDLDPY* display, const IMG* image) {
 // A surface over w x h pixels of the image's memory, rows image->width apart.
 SDL_Surface* surfaceOver(const IMG* image, int32_t w, int32_t h, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
   return SDL_CreateRGBSurfaceFrom(image->pixels, w, h, 32, image->width * 4, r, g, b, a);
+}
+
+// The desktop path: SDL converts the top-left w x h of the image to the
+// screen's format and blits it.
+[[maybe_unused]] void convertAndBlit(const IMG* image, int32_t w, int32_t h) {
+  // 0x00RRGGBB words with the alpha mask on the unused top byte; the
+  // conversion to the screen's format drops it.
+  SDL_Surface* lent = surfaceOver(image, w, h, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
+  SDL_Surface* converted = lent ? SDL_DisplayFormat(lent) : nullptr;
+  // The conversion keeps the alpha flag with a surface alpha of 255, which
+  // SDL 1.2 blits as an opaque copy but SDL 1.2 over SDL2 blends pixel by
+  // pixel, a hundred times slower; dropping the flag gives the copy.
+  if (converted) SDL_SetAlpha(converted, 0, SDL_ALPHA_OPAQUE);
+  if (converted) SDL_UpperBlit(converted, nullptr, screen, nullptr);
+  if (converted) SDL_FreeSurface(converted);
+  if (lent) SDL_FreeSurface(lent);
+}
+
+// The browser path: the words go into the screen's own 32-bit memory by its
+// masks (RGBA bytes there), the alpha set opaque. A surface made over the
+// image would be read as RGBA bytes with a transparent alpha.
+[[maybe_unused]] void copyIntoScreen(const IMG* image, int32_t w, int32_t h) {
+  const SDL_PixelFormat* f = screen->format;
+  if (f->BitsPerPixel != 32 || !f->Rmask || !f->Gmask || !f->Bmask || screen->w < w || screen->h < h || SDL_LockSurface(screen) != 0) return;
+  const int rs = std::countr_zero(f->Rmask), gs = std::countr_zero(f->Gmask), bs = std::countr_zero(f->Bmask);
+  for (int32_t y = 0; y < h; ++y) {
+    const uint32_t* from = image->pixels + static_cast<size_t>(y) * image->width;
+    uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + static_cast<size_t>(y) * screen->pitch);
+    for (int32_t x = 0; x < w; ++x) {
+      const uint32_t p = from[x];
+      to[x] = (((p >> 16) & 0xFFu) << rs) | (((p >> 8) & 0xFFu) << gs) | ((p & 0xFFu) << bs) | f->Amask;
+    }
+  }
+  SDL_UnlockSurface(screen);
 }
 
 }  // namespace
@@ -178,17 +216,11 @@ void SDLDPYBlit(SDLDPY* display, const IMG* image) {
   const int32_t w = image->width < display->width ? image->width : display->width;
   const int32_t h = image->height < display->height ? image->height : display->height;
   if (w > 0 && h > 0) {
-    // 0x00RRGGBB words with the alpha mask on the unused top byte; the
-    // conversion to the screen's format drops it.
-    SDL_Surface* lent = surfaceOver(image, w, h, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
-    SDL_Surface* converted = lent ? SDL_DisplayFormat(lent) : nullptr;
-    // The conversion keeps the alpha flag with a surface alpha of 255, which
-    // SDL 1.2 blits as an opaque copy but SDL 1.2 over SDL2 blends pixel by
-    // pixel, a hundred times slower; dropping the flag gives the copy.
-    if (converted) SDL_SetAlpha(converted, 0, SDL_ALPHA_OPAQUE);
-    if (converted) SDL_UpperBlit(converted, nullptr, screen, nullptr);
-    if (converted) SDL_FreeSurface(converted);
-    if (lent) SDL_FreeSurface(lent);
+    if constexpr (TARGET_BROWSER) {
+      copyIntoScreen(image, w, h);
+    } else {
+      convertAndBlit(image, w, h);
+    }
   }
   flip();
   HOSTPresented(image);

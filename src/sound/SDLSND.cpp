@@ -1,6 +1,6 @@
 // SDLSND: audio output through SDL 1.2's callback device.
 //
-// Depends on SDL 1.2 audio, LIST (the queue) and SAMPLE. Two threads meet
+// Depends on SDL 1.2 audio, LIST (the queue), SAMPLE and HOST (the sound tap). Two threads meet
 // here: the main thread queues samples, SDL's audio thread drains them in
 // SDLSNDCallback while SDL holds its audio lock. The callback allocates
 // nothing and waits for nothing.
@@ -13,6 +13,8 @@
 #include <cstring>
 
 #include "base/TRACE.h"
+#include "platform/HOST.h"
+#include "platform/TARGET.h"
 #include "base/IDENT.h"
 
 namespace praxi {
@@ -136,17 +138,11 @@ void SDLSNDPlaySAMPLE(SDLSND* snd, SAMPLE* s) {
   SDL_UnlockAudio();
 }
 
-void SDLSNDCallback(void* user, uint8_t* buffer, int length) {
-  Trace t("SDLSNDCallback");
-  SDLSND* snd = static_cast<SDLSND*>(user);
-  if (snd == nullptr || buffer == nullptr) {
-    trace("ERR void parameter\n");
-    return;
-  }
-  if (length <= 0) {
-    trace("ERR wrong length\n");
-    return;
-  }
+namespace {
+
+// Plays the queue into a buffer that holds silence; writes nothing when the
+// queue is empty.
+void fill(SDLSND* snd, uint8_t* buffer, int length) {
   LIST* queue = snd->queue;
   if (queue == nullptr || queue->count == 0) {
     trace("ERR underflow\n");  // the buffer keeps SDL's silence
@@ -170,6 +166,26 @@ void SDLSNDCallback(void* user, uint8_t* buffer, int length) {
       if (queue->count == 0) break;  // the rest keeps SDL's silence
     }
   }
+}
+
+}  // namespace
+
+void SDLSNDCallback(void* user, uint8_t* buffer, int length) {
+  Trace t("SDLSNDCallback");
+  SDLSND* snd = static_cast<SDLSND*>(user);
+  if (snd == nullptr || buffer == nullptr) {
+    trace("ERR void parameter\n");
+    return;
+  }
+  if (length <= 0) {
+    trace("ERR wrong length\n");
+    return;
+  }
+  // SDL 1.2 hands the callback silence; Emscripten's hands it the buffer it
+  // played last, which would repeat whenever the queue runs dry.
+  if constexpr (TARGET_BROWSER) std::memset(buffer, 0, static_cast<size_t>(length));
+  fill(snd, buffer, length);
+  HOSTSoundPlayed(buffer, length);
 }
 
 }  // namespace praxi

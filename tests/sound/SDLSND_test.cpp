@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Owned.h"
+#include "platform/HOST.h"
 #include "sound/SDLSND.h"
 
 namespace praxi {
@@ -131,6 +132,28 @@ TEST_F(CallbackTest, SampleShrunkWhileQueuedIsDroppedSafely) {
   expected.resize(8, SILENCE);
   EXPECT_EQ(play(8), expected);
   EXPECT_EQ(snd.queue->count, 0);
+}
+
+// The sound tap sees each buffer as the device will play it, and nothing of
+// a refused call.
+std::vector<std::vector<uint8_t>> tapped;
+void tap(const uint8_t* buffer, int32_t length) { tapped.emplace_back(buffer, buffer + length); }
+
+TEST_F(CallbackTest, SoundTapSeesEveryFilledBuffer) {
+  tapped.clear();
+  HOSTInstallSoundTap(tap);
+  Sample s = ramp(3, 7);
+  SDLSNDPlaySAMPLE(&snd, s.get());
+  const std::vector<uint8_t> first = play(8), second = play(4);
+  SDLSNDCallback(&snd, nullptr, 4);
+  std::vector<uint8_t> buffer(4, SILENCE);
+  SDLSNDCallback(&snd, buffer.data(), 0);
+  HOSTInstallSoundTap(nullptr);
+  play(4);
+  ASSERT_EQ(tapped.size(), 2u);
+  EXPECT_EQ(tapped[0], first);
+  EXPECT_EQ(tapped[0], (std::vector<uint8_t>{7, 0, 8, 0, 9, 0, SILENCE, SILENCE}));
+  EXPECT_EQ(tapped[1], second);  // an empty queue: what SDL put there
 }
 
 TEST(SDLSND, FamilyAndNullArguments) {

@@ -1,0 +1,99 @@
+// PRAXI912 in a web browser: the entry of the browser build.
+//
+// The same start-up and part sequence as the desktop entry, on Emscripten's
+// SDL 1.2. The loops stay endless: Asyncify turns the governor's sleep into a
+// return to the browser, which then paints, plays and delivers keys. A pass
+// that slept less than a millisecond before presenting sleeps one at the
+// present (the fade-to-black pause does not pace at all), so the page never
+// stops responding.
+//
+// Test hook, off unless the page asks for it (?hash=N sets
+// Module.praxiHashFrames): the hash of each of the first N presented images,
+// the runner's own, per-frame work times, and the audio callbacks with their
+// non-silent values, handed to the page's Module.praxiTest.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "FrameHash.h"
+#include "imaging/IMG.h"
+#include "platform/HOST.h"
+#include "presentation/PRAXI912.h"
+
+namespace {
+
+// ---- The page's side ---------------------------------------------------------
+
+EM_JS(int32_t, hashFramesAsked, (), { return Module.praxiHashFrames | 0; });
+EM_JS(void, reportHash, (uint32_t high, uint32_t low), { Module.praxiTest.hash(high >>> 0, low >>> 0); });
+EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
+EM_JS(void, reportSound, (int32_t nonSilent), { Module.praxiTest.sound(nonSilent); });
+EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent && Module.praxiFirstPresent(); });
+
+// ---- Sleeping ----------------------------------------------------------------
+
+double sleptMs = 0;            // slept since the last frame, for the work time
+bool sleptSincePresent = false;
+
+void sleepFor(uint32_t ms) {
+  const double start = emscripten_get_now();
+  emscripten_sleep(ms);
+  sleptMs += emscripten_get_now() - start;
+  if (ms > 0) sleptSincePresent = true;
+}
+
+void browserDelay(uint32_t ms) { sleepFor(ms); }
+
+bool firstPresent = true;
+int32_t hashesLeft = 0;
+
+void browserPresent(const praxi::IMG* image) {
+  if (firstPresent) reportFirstPresent();
+  firstPresent = false;
+  if (hashesLeft > 0) {
+    --hashesLeft;
+    const uint64_t h = praxi::hashWords(image->pixels, static_cast<size_t>(image->width) * image->height);
+    reportHash(static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(h));
+  }
+  if (!sleptSincePresent) sleepFor(1);
+  sleptSincePresent = false;
+}
+
+// ---- Test hook ---------------------------------------------------------------
+
+double frameStart = 0;
+
+void measuredFrame() {
+  const double now = emscripten_get_now();
+  if (frameStart > 0) reportFrame(now - frameStart - sleptMs);
+  frameStart = now;
+  sleptMs = 0;
+}
+
+void countedSound(const uint8_t* buffer, int32_t length) {
+  int32_t nonSilent = 0;
+  for (int32_t i = 0; i + 1 < length; i += 2) nonSilent += (buffer[i] | buffer[i + 1]) != 0;
+  reportSound(nonSilent);
+}
+
+}  // namespace
+
+int main(int, char**) {
+  if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0) {
+    std::fprintf(stderr, "PRAXI912: SDL could not start: %s\n", SDL_GetError());
+    return 1;
+  }
+  std::atexit(SDL_Quit);
+  // Emscripten's SDL_Quit leaves the audio device running; the page goes quiet at exit.
+  std::atexit(SDL_CloseAudio);
+  hashesLeft = hashFramesAsked();
+  const bool tested = hashesLeft > 0;
+  const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, tested ? measuredFrame : nullptr, nullptr};
+  praxi::HOSTInstall(&hooks);
+  if (tested) praxi::HOSTInstallSoundTap(countedSound);
+  praxi::PRAXI912Init();
+  praxi::PRAXI912Sequence();
+}
