@@ -6,12 +6,11 @@
 #include <initializer_list>
 
 #include "base/IDENT.h"
+#include "platform/TARGET.h"
 
-#ifdef __EMSCRIPTEN__
-#define SDLQUIT_SIGNALS 0  // a page gets no signals
-#else
-#define SDLQUIT_SIGNALS 1
-#endif
+// A page gets no signals, and Emscripten's SDL has no event filter (its
+// headers declare SDL2's); closing the page ends everything at once.
+#define SDLQUIT_WATCHES (!PRAXI_TARGET_BROWSER)
 
 namespace praxi {
 
@@ -22,13 +21,15 @@ namespace {
 // Written by a signal handler, so only a sig_atomic_t store happens there.
 volatile std::sig_atomic_t requested = SDLQUIT_NONE;
 
+#if SDLQUIT_WATCHES
 SDL_EventFilter chained = nullptr;  // a filter that was there before ours
+#endif
 
 void record(int32_t status) {
   if (requested == SDLQUIT_NONE) requested = status;
 }
 
-#if SDLQUIT_SIGNALS
+#if SDLQUIT_WATCHES
 extern "C" void onSignal(int signal) { record(SDLQUIT_SIGNAL + signal); }
 
 void catchSignal(int signal) {
@@ -45,12 +46,12 @@ void catchSignal(int signal) {
 }  // namespace
 
 void SDLQUITWatch() {
+#if SDLQUIT_WATCHES
   const SDL_EventFilter current = SDL_GetEventFilter();
   if (current != SDLQUITFilter) {
     chained = current;
     SDL_SetEventFilter(SDLQUITFilter);
   }
-#if SDLQUIT_SIGNALS
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) catchSignal(signal);
 #endif
 }
@@ -62,7 +63,11 @@ int SDLCALL SDLQUITFilter(const SDL_Event* event) {
     record(SDLQUIT_CLOSE);
     return 0;
   }
+#if SDLQUIT_WATCHES
   return chained ? chained(event) : 1;
+#else
+  return 1;
+#endif
 }
 
 }  // namespace praxi

@@ -4,8 +4,8 @@
 // quit key's own path. The keyboard never sees them: the close request is
 // taken out before it reaches SDL's event queue.
 //
-// Signals exist on the desktop only; a browser build records the close
-// request alone.
+// Both exist on the desktop only: a page gets no signals, and closing it ends
+// everything at once.
 #pragma once
 #include <SDL.h>
 

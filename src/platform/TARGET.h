@@ -4,16 +4,19 @@
 // thread. The browser build runs on Emscripten's own SDL 1.2, a JavaScript
 // implementation that keeps every surface in a canvas, has no
 // SDL_DisplayFormat, hands the audio callback its previous buffer instead of
-// silence, and runs everything on one thread. Code that must differ asks
-// these constants (with if constexpr), never the compiler's macros.
+// silence, has no SDL event filter and no signals, and runs everything on
+// one thread. Code that must differ asks TARGET_BROWSER (with if constexpr);
+// only code the other target's headers cannot compile asks the macro.
 #pragma once
+
+#ifdef __EMSCRIPTEN__
+#define PRAXI_TARGET_BROWSER 1
+#else
+#define PRAXI_TARGET_BROWSER 0
+#endif
 
 namespace praxi {
 
-#ifdef __EMSCRIPTEN__
-inline constexpr bool TARGET_BROWSER = true;
-#else
-inline constexpr bool TARGET_BROWSER = false;
-#endif
+inline constexpr bool TARGET_BROWSER = PRAXI_TARGET_BROWSER != 0;
 
 }  // namespace praxi
