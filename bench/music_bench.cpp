@@ -1,4 +1,4 @@
-// Start-up cost of the 96-instrument bank, and the cost of one sequencer
+// Start-up cost of the 96-instrument bank on 1 ... 8 threads, and the cost of one sequencer
 // event; the ticks between events are a single decrement.
 #include <benchmark/benchmark.h>
 
@@ -9,16 +9,19 @@
 
 namespace {
 
+// Argument: worker threads (0: the default the program starts with); wall
+// time, since the workers' time is not the caller's.
 void BM_BuildMusicBank(benchmark::State& state) {
+  const int32_t workers = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
     praxi::srand(274286129);
-    praxi::MUSIC* bank = praxi::PRAXI912NewMusicBank();
+    praxi::MUSIC* bank = praxi::PRAXI912NewMusicBank(workers);
     benchmark::DoNotOptimize(bank);
     praxi::MUSICFree(&bank);
   }
   state.counters["values"] = benchmark::Counter(48.0 * 44100 + 48.0 * 22050, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_BuildMusicBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMusicBank)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MusicEvent(benchmark::State& state) {
   praxi::srand(274286129);

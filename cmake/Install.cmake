@@ -21,6 +21,10 @@ install(DIRECTORY ${PRAXI_ROOT}/src/ DESTINATION ${PRAXI_INCLUDE_DIR} FILES_MATC
 file(RELATIVE_PATH _praxi_pc_to_prefix
   ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" _praxi_pc_to_prefix "${_praxi_pc_to_prefix}")
+set(_praxi_pc_threads "")
+if(PRAXI_THREADS)
+  set(_praxi_pc_threads " -pthread")
+endif()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/praxi912.pc
 "prefix=\${pcfiledir}/${_praxi_pc_to_prefix}
 libdir=\${prefix}/${CMAKE_INSTALL_LIBDIR}
@@ -30,7 +34,7 @@ Name: praxi912
 Description: PRAXI912 module library: images, vector graphics, effects and sound on SDL 1.2
 Version: ${PROJECT_VERSION}
 Requires: sdl
-Libs: -L\${libdir} -lpraxi912
+Libs: -L\${libdir} -lpraxi912${_praxi_pc_threads}
 Cflags: -I\${includedir}
 ")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/praxi912.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
@@ -40,6 +44,7 @@ install(EXPORT praxi912Targets NAMESPACE praxi912:: DESTINATION ${PRAXI_CMAKE_DI
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/praxi912Config.cmake
 "include(CMakeFindDependencyMacro)
 find_dependency(PkgConfig)
+find_dependency(Threads)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl)
 include(\${CMAKE_CURRENT_LIST_DIR}/praxi912Targets.cmake)
 ")

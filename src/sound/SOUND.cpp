@@ -6,6 +6,7 @@
 // point.
 #include "sound/SOUND.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -26,7 +27,7 @@ constexpr int32_t QUARTER = RATE / 4;  // 11025
 constexpr int32_t HALF = RATE / 2;     // 22050
 constexpr int32_t PHASE_ONE = 32768;   // a table step in fixed point
 constexpr int32_t PHASE_TURN = RATE * PHASE_ONE;  // 1445068800
-constexpr int32_t SINE_MAX_FREQ = 21436;          // keeps phase + step below 2^31
+constexpr int32_t SINE_MAX_FREQ = 21436;          // keeps the fixed-point phase + step below 2^31
 
 [[maybe_unused]] constexpr IDENT SOUND_IDENT = {"SOUND", "20261220", "MOXA", "C++20", "CODE"};
 
@@ -37,18 +38,23 @@ void report() {
 bool usable(const SAMPLE* s) { return s != nullptr && (s->data != nullptr || s->size == 0); }
 
 // ---- The tone table: one period of sine, 44100 values, built once.
+// Atomic, so tones may be made on several threads at once: a thread that
+// loses the race to publish its table frees it and takes the winner's.
 
-SAMPLE* toneTable = nullptr;
+std::atomic<SAMPLE*> toneTable{nullptr};
 
-const SAMPLE* tones() {
-  if (toneTable != nullptr) return toneTable;
-  SAMPLE* t = SAMPLENew();
+// A zero-filled sample of exactly `size` values; null when out of memory.
+SAMPLE* newSized(int32_t size) {
+  SAMPLE* s = SAMPLENew();
+  if (s == nullptr) return nullptr;
+  SAMPLESetSize(s, size);
+  if (s->size != size) SAMPLEFree(&s);
+  return s;
+}
+
+SAMPLE* newToneTable() {
+  SAMPLE* t = newSized(RATE);
   if (t == nullptr) return nullptr;
-  SAMPLESetSize(t, RATE);
-  if (t->size != RATE) {
-    SAMPLEFree(&t);
-    return nullptr;
-  }
   // pi / 2 rounded to single precision, as the table has always been built;
   // with truncation it makes the peak 32766.
   const double halfPi = static_cast<double>(1.5707963705062866f);
@@ -59,20 +65,49 @@ const SAMPLE* tones() {
     SAMPLESet(t, HALF + i, -b);
     SAMPLESet(t, RATE - i, -b);  // index 44100 for i = 0 is refused: skipped
   }
-  toneTable = t;
-  return toneTable;
+  return t;
 }
 
-// Multiplies s by a straight ramp from `from` to `to`, in 1/32768 units.
+const SAMPLE* tones() {
+  SAMPLE* table = toneTable.load(std::memory_order_acquire);
+  if (table != nullptr) return table;
+  SAMPLE* made = newToneTable();
+  if (made == nullptr) return nullptr;
+  if (toneTable.compare_exchange_strong(table, made, std::memory_order_acq_rel)) return made;
+  SAMPLEFree(&made);
+  return table;
+}
+
+// The ramp a fade multiplies by: `size` values on a straight line from
+// `from` to `to`; null when out of memory.
+SAMPLE* newRamp(int32_t size, int32_t from, int32_t to) {
+  SAMPLE* ramp = newSized(size);
+  if (ramp != nullptr) SAMPLELine(ramp, 0, from, size - 1, to);
+  return ramp;
+}
+
+// Multiplies s by a ramp of its own size from `from` to `to`.
 void fade(SAMPLE* s, int32_t from, int32_t to) {
   if (!usable(s)) return report();
-  SAMPLE* ramp = SAMPLENew();
+  SAMPLE* ramp = newRamp(s->size, from, to);
   if (ramp == nullptr) return report();
-  SAMPLESetSize(ramp, s->size);
-  SAMPLELine(ramp, 0, from, s->size - 1, to);
-  SAMPLEMultiply(s, ramp);
-  SAMPLEShiftRight(s, 15);
+  SOUNDApplyFade(s, ramp, 1);
   SAMPLEFree(&ramp);
+}
+
+// Sample-and-hold noise drawing from `state`; the index runs backwards,
+// which fixes which value lands where.
+void noise(SAMPLE* s, int32_t rate, uint32_t& state) {
+  int32_t hold = HALF;
+  int32_t v = (randNext(state) & 0xFFFF) - 32768;
+  for (int32_t i = s->size - 1; i >= 0; --i) {
+    hold = wrap::sub(hold, rate);
+    if (hold < 0) {
+      hold = wrap::add(hold, RATE);
+      v = (randNext(state) & 0xFFFF) - 32768;
+    }
+    s->data[i] = v;
+  }
 }
 
 // Scales s by a level that moves by `direction` about 32768 times over the
@@ -100,13 +135,25 @@ void SOUNDSine(SAMPLE* s, int32_t freq) {
   if (!usable(s) || freq < 1 || freq > SINE_MAX_FREQ) return report();
   const SAMPLE* table = tones();
   if (table == nullptr) return report();
-  const int32_t step = freq * PHASE_ONE;
-  int32_t p = 0;
-  for (int32_t i = 0; i < s->size; ++i) {
-    s->data[i] = table->data[p >> 15];
-    p += step;
-    if (p >= PHASE_TURN) p -= PHASE_TURN;
+  // The fixed-point phase p is (i * freq mod 44100) table steps exactly, so
+  // value i is table value (i * freq) mod 44100. Four phases a value apart
+  // step by 4 * freq each, so consecutive values do not wait on each other.
+  constexpr int32_t LANES = 4;
+  const int32_t* tone = table->data;
+  int32_t* out = s->data;
+  const int32_t size = s->size;
+  const int32_t step = LANES * freq % RATE;
+  int32_t at[LANES];
+  for (int32_t j = 0; j < LANES; ++j) at[j] = j * freq % RATE;
+  int32_t i = 0;
+  for (; i + LANES <= size; i += LANES) {
+    for (int32_t j = 0; j < LANES; ++j) {
+      out[i + j] = tone[at[j]];
+      at[j] += step;
+      if (at[j] >= RATE) at[j] -= RATE;
+    }
   }
+  for (int32_t j = 0; i < size; ++i, ++j) out[i] = tone[at[j]];
 }
 
 void SOUNDSquare(SAMPLE* s, int32_t freq) {
@@ -131,17 +178,31 @@ void SOUNDSquare(SAMPLE* s, int32_t freq) {
 
 void SOUNDNoise(SAMPLE* s, int32_t rate) {
   if (!usable(s)) return report();
-  // The index runs backwards; that order fixes which rand() value lands where.
-  int32_t hold = HALF;
-  int32_t v = (rand() & 0xFFFF) - 32768;
-  for (int32_t i = s->size - 1; i >= 0; --i) {
-    hold = wrap::sub(hold, rate);
-    if (hold < 0) {
-      hold = wrap::add(hold, RATE);
-      v = (rand() & 0xFFFF) - 32768;
-    }
-    s->data[i] = v;
+  uint32_t state = randState();
+  noise(s, rate, state);
+  srand(state);
+}
+
+void SOUNDNoiseFrom(SAMPLE* s, int32_t rate, uint32_t* state) {
+  if (!usable(s) || state == nullptr) return report();
+  noise(s, rate, *state);
+}
+
+int64_t SOUNDNoiseDraws(int32_t size, int32_t rate) {
+  if (size <= 0) return 1;
+  if (rate >= 0 && rate <= RATE) {
+    // The hold stays in 0 ... 44099, so after n steps it has wrapped
+    // ceil((n * rate - 22050) / 44100) times, once per new level.
+    const int64_t fall = int64_t{size} * rate - HALF;
+    return 1 + (fall > 0 ? (fall + RATE - 1) / RATE : 0);
   }
+  int64_t draws = 1;  // other rates: count the wraps of the same walk
+  int32_t hold = HALF;
+  for (int32_t i = 0; i < size; ++i) {
+    hold = wrap::sub(hold, rate);
+    if (hold < 0) hold = wrap::add(hold, RATE), ++draws;
+  }
+  return draws;
 }
 
 // ---- Fades
@@ -150,5 +211,23 @@ void SOUNDFadeOut(SAMPLE* s) { fade(s, 32767, 0); }
 void SOUNDFadeIn(SAMPLE* s) { fade(s, 0, 32767); }
 void SOUNDRampDown(SAMPLE* s) { ramp(s, 32768, -1); }
 void SOUNDRampUp(SAMPLE* s) { ramp(s, 0, 1); }
+
+SAMPLE* SOUNDNewFadeRamp(int32_t size, int32_t from, int32_t to) {
+  if (size < 1) return report(), nullptr;
+  SAMPLE* ramp = newRamp(size, from, to);
+  if (ramp == nullptr) report();
+  return ramp;
+}
+
+void SOUNDApplyFade(SAMPLE* s, const SAMPLE* ramp, int32_t times) {
+  if (!usable(s) || !usable(ramp) || ramp->size != s->size || times < 0) return report();
+  // The multiply and the shift of each fade, one pass over the sample per
+  // fade while it is still in the cache.
+  int32_t* data = s->data;
+  const int32_t* r = ramp->data;
+  const int32_t size = s->size;
+  for (int32_t k = 0; k < times; ++k)
+    for (int32_t i = 0; i < size; ++i) data[i] = wrap::mul(data[i], r[i]) >> 15;
+}
 
 }  // namespace praxi

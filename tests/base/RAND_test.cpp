@@ -33,5 +33,25 @@ TEST(RAND, StaysInRangeAndIsIndependentOfTheCLibrary) {
   }
 }
 
+TEST(RAND, SkipsAheadAsFarAsStepping) {
+  // 388 140: what the instrument bank draws; 2^32: a whole period, back home.
+  for (uint64_t count : {0ull, 1ull, 2ull, 3ull, 1000ull, 65537ull, 388140ull}) {
+    uint32_t stepped = 274286129;
+    for (uint64_t n = 0; n < count; ++n) (void)randNext(stepped);
+    EXPECT_EQ(randSkip(274286129, count), stepped) << count;
+  }
+  EXPECT_EQ(randSkip(12345, 1ull << 32), 12345u);
+
+  // randNext is rand() on a state of the caller's: same values, and the
+  // shared state stays where it was.
+  praxi::srand(99);
+  uint32_t own = 99;
+  const int32_t a = praxi::rand(), b = praxi::rand();
+  praxi::srand(5);
+  EXPECT_EQ(randNext(own), a);
+  EXPECT_EQ(randNext(own), b);
+  EXPECT_EQ(randState(), 5u);
+}
+
 }  // namespace
 }  // namespace praxi

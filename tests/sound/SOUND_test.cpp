@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Owned.h"
+#include "RandDraws.h"
 #include "base/RAND.h"
 #include "sound/SOUND.h"
 
@@ -120,6 +121,30 @@ TEST(SOUND, NoiseHoldsLevelsAndDrawsInOrder) {
   }
 }
 
+TEST(SOUND, NoiseDrawCountsAndOwnStateMatchTheSharedNoise) {
+  // The instrument bank's rates at half a second, the ends of the plain
+  // range, and rates whose hold walk leaves it.
+  struct Case { int32_t size, rate; };
+  const Case cases[] = {{22050, 48}, {22050, 248}, {22050, 9216}, {22050, 24320}, {1000, 0},
+                        {1000, 44100}, {0, 7}, {1, 22050}, {1, 22051}, {300, 44101},
+                        {300, 100000}, {300, -5}, {300, -2147483647 - 1}};
+  for (const Case& c : cases) {
+    praxi::srand(4321);
+    Sample shared = sized(c.size);
+    SOUNDNoise(shared.get(), c.rate);
+    const uint32_t after = randState();
+    EXPECT_EQ(SOUNDNoiseDraws(c.size, c.rate), test::drawsBetween(4321, after)) << c.size << " " << c.rate;
+
+    uint32_t own = 4321;
+    Sample mine = sized(c.size);
+    SOUNDNoiseFrom(mine.get(), c.rate, &own);
+    EXPECT_EQ(own, after) << c.rate;
+    EXPECT_EQ(randState(), after) << "the shared generator is not touched";
+    EXPECT_TRUE(SAMPLEEqual(mine.get(), shared.get())) << c.rate;
+  }
+  SOUNDNoiseFrom(sized(4).get(), 1, nullptr);  // refused, nothing to crash on
+}
+
 // ---- Fades
 
 TEST(SOUND, FadesScaleByTheRamp) {
@@ -148,6 +173,28 @@ TEST(SOUND, FadesScaleByTheRamp) {
   SOUNDFadeOut(empty.get());
   SOUNDRampDown(empty.get());
   EXPECT_EQ(empty->size, 0);
+}
+
+TEST(SOUND, KeptRampFadesAsOftenAsFadingAgain) {
+  for (int32_t times : {0, 1, 3, 5}) {
+    for (const bool in : {false, true}) {
+      Sample plain = sized(22050), kept = sized(22050);
+      for (int32_t i = 0; i < 22050; ++i) plain->data[i] = kept->data[i] = i * 7 % 131071 - 65536;
+      for (int32_t k = 0; k < times; ++k) in ? SOUNDFadeIn(plain.get()) : SOUNDFadeOut(plain.get());
+      Sample ramp(in ? SOUNDNewFadeRamp(22050, 0, 32767) : SOUNDNewFadeRamp(22050, 32767, 0));
+      SOUNDApplyFade(kept.get(), ramp.get(), times);
+      EXPECT_EQ(values(kept.get()), values(plain.get())) << times << (in ? " in" : " out");
+    }
+  }
+  // A ramp of another size, a negative count or no ramp change nothing.
+  Sample s = sized(10, 1000);
+  Sample shorter(SOUNDNewFadeRamp(9, 32767, 0));
+  SOUNDApplyFade(s.get(), shorter.get(), 1);
+  SOUNDApplyFade(s.get(), nullptr, 1);
+  Sample same(SOUNDNewFadeRamp(10, 32767, 0));
+  SOUNDApplyFade(s.get(), same.get(), -1);
+  EXPECT_EQ(values(s.get()), std::vector<int32_t>(10, 1000));
+  EXPECT_EQ(SOUNDNewFadeRamp(0, 32767, 0), nullptr);
 }
 
 TEST(SOUND, RampsFollowTheAccumulator) {
