@@ -14,7 +14,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # Where each routine of the first cycle starts ("part N NAME" lines).
-"$runner" --frames 3800 --list-parts >"$scratch/parts.txt"
+"$runner" --cycles 1 --list-parts >"$scratch/parts.txt"
 start() { awk -v name="$1" '$1 == "part" { $1 = ""; n = $2; $2 = ""; sub(/^ +/, ""); if ($0 == name) { print n; exit } }' "$scratch/parts.txt"; }
 
 # name, routine, frames into the routine: late enough for trails and motion.

@@ -82,17 +82,12 @@ void countedSound(const uint8_t* buffer, int32_t length) {
 }  // namespace
 
 int main(int, char**) {
-  if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0) {
-    std::fprintf(stderr, "PRAXI912: SDL could not start: %s\n", SDL_GetError());
-    return 1;
-  }
-  std::atexit(SDL_Quit);
-  // Emscripten's SDL_Quit leaves the audio device running; the page goes quiet at exit.
-  std::atexit(SDL_CloseAudio);
   hashesLeft = hashFramesAsked();
   const bool tested = hashesLeft > 0;
   const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, tested ? measuredFrame : nullptr, nullptr};
-  praxi::HOSTInstall(&hooks);
+  if (!praxi::HOSTStart(&hooks, "PRAXI912")) return 1;
+  // Emscripten's SDL_Quit leaves the audio device running; the page goes quiet at exit.
+  std::atexit(SDL_CloseAudio);
   if (tested) praxi::HOSTInstallSoundTap(countedSound);
   praxi::PRAXI912Init();
   praxi::PRAXI912Sequence();

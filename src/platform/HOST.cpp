@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/IDENT.h"
 
@@ -22,6 +24,16 @@ std::atomic<HOSTSoundTap> soundTap{nullptr};  // read on the audio thread
 void HOSTInstall(const HOSTHooks* newHooks) { hooks = newHooks ? *newHooks : HOSTHooks{}; }
 
 void HOSTInstallSoundTap(HOSTSoundTap tap) { soundTap.store(tap, std::memory_order_release); }
+
+bool HOSTStart(const HOSTHooks* newHooks, const char* who) {
+  if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0) {
+    std::fprintf(stderr, "%s: SDL could not start: %s\n", who, SDL_GetError());
+    return false;
+  }
+  std::atexit(SDL_Quit);
+  HOSTInstall(newHooks);
+  return true;
+}
 
 uint32_t HOSTTicks() { return hooks.ticks ? hooks.ticks() : SDL_GetTicks(); }
 
@@ -41,8 +53,8 @@ void HOSTFrame() {
   if (hooks.frame) hooks.frame();
 }
 
-void HOSTRoutine(const char* name) {
-  if (hooks.routine) hooks.routine(name);
+void HOSTRoutine(int32_t step) {
+  if (hooks.routine) hooks.routine(step);
 }
 
 void HOSTSoundPlayed(const uint8_t* buffer, int32_t length) {

@@ -18,14 +18,21 @@ struct HOSTHooks {
   void (*delay)(uint32_t ms);         // sleep; default SDL_Delay
   void (*present)(const IMG* image);  // after each image reached the screen; default nothing
   void (*frame)();                    // once per frame, before the key poll; default nothing
-  void (*routine)(const char* name);  // before each routine of the part sequence; default nothing
+  void (*routine)(int32_t step);      // before each step of the part sequence (its index); default nothing
 };
 
-void HOSTInstall(const HOSTHooks* hooks);  // installs a copy of hooks; nullptr restores the defaults
+void HOSTInstall(const HOSTHooks* hooks);  // installs a copy of hooks; null restores the defaults
+
+// ---- Start -------------------------------------------------------------------
+// What SDL 1.2's entry wrapper does where it has one: SDL starts without a
+// parachute and its shutdown runs at exit, so the audio thread stops before the
+// process tears down what it touches. Then installs hooks (null: the defaults).
+// False, with SDL's error on standard error after `who`, when SDL cannot start.
+bool HOSTStart(const HOSTHooks* hooks, const char* who);
 
 // The sound tap sees every device buffer the audio callback filled. It runs
 // on the audio thread, so it must neither allocate nor wait; it may be
-// installed while the device plays. nullptr removes it.
+// installed while the device plays. null removes it.
 using HOSTSoundTap = void (*)(const uint8_t* buffer, int32_t length);
 void HOSTInstallSoundTap(HOSTSoundTap tap);
 
@@ -34,7 +41,7 @@ uint32_t HOSTTicks();                  // the clock in milliseconds (wraps after
 void HOSTDelay(uint32_t ms);           // sleeps ms milliseconds
 void HOSTPresented(const IMG* image);  // reports the image just presented
 void HOSTFrame();                      // reports the end of a frame's drawing and sound
-void HOSTRoutine(const char* name);    // reports the routine about to start
+void HOSTRoutine(int32_t step);        // reports the step of the part sequence about to start
 void HOSTSoundPlayed(const uint8_t* buffer, int32_t length);  // reports a filled device buffer (audio thread)
 
 }  // namespace praxi

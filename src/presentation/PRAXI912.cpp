@@ -180,22 +180,10 @@ void PRAXI912Init() {
 // ---- Part sequence -----------------------------------------------------------
 
 void PRAXI912Sequence() {
-  struct Routine {
-    const char* name;
-    void (*run)();
-  };
-  static constexpr Routine cycle[] = {
-      {"interlude", PRAXI912Interlude}, {"warp grid", PRAXI912WarpGrid},
-      {"interlude", PRAXI912Interlude}, {"waves", PRAXI912Waves},
-      {"interlude", PRAXI912Interlude}, {"vector scroller", PRAXI912Scroller},
-      {"interlude", PRAXI912Interlude}, {"lines benchmark", PRAXI912Benchmark},
-      {"interlude", PRAXI912Interlude}, {"curtain", PRAXI912Curtain},
-      {"interlude", PRAXI912Interlude},
-  };
   for (;;) {
-    for (const Routine& routine : cycle) {
-      HOSTRoutine(routine.name);
-      routine.run();
+    for (int32_t step = 0; step < PRAXI912_CYCLE_STEPS; ++step) {
+      HOSTRoutine(step);
+      PRAXI912_CYCLE[step].run();
     }
   }
 }

@@ -16,6 +16,7 @@ struct IMG;
 struct LFONT;
 struct LSCROLL;
 struct MUSIC;
+struct OBJ2D;
 struct RASTER;
 struct SAMPLE;
 struct SDLDPY;
@@ -29,7 +30,7 @@ constexpr int32_t H = 256;  // screen height
 // ---- Shared objects, made by PRAXI912Init -----------------------------------
 extern SDLDPY* display;     // the single display, 256 x 256
 extern SDLKBD* keyboard;    // the single keyboard; keys[0] read once a frame
-extern SDLSND* audio;       // the audio output; nullptr when the device failed (silent run)
+extern SDLSND* audio;       // the audio output; null when the device failed (silent run)
 extern MUSIC* music;        // the sequencer with its 96 instruments; every routine sets its period
 extern IMG* canvas;         // what every routine draws into; the display's size
 extern IMG* glowImage;      // the canvas after glow, or a plain copy; W x H
@@ -49,6 +50,12 @@ extern bool fade;           // "m": fade trails (true) or clear the canvas after
 extern uint32_t fadeStep;   // what the fade subtracts per channel; each routine's set-up sets it
 
 // ---- Part state --------------------------------------------------------------
+extern const char wordList[];  // the interludes' words, each ended by a newline
+extern int32_t wordIndex;   // interlude: index of the current letter in wordList; kept between interludes
+extern int32_t zoom;        // interlude: the current letter's zoom step: 0, 2, ... 38
+extern uint32_t letterColor;  // interlude: colour of the current letter; white at start
+extern OBJ2D* warpGrid;     // warp grid: the undisturbed grid, built on the first run; never drawn
+extern OBJ2D* warpMorph;    // warp grid: its displaced, coloured, turned copy, drawn every frame
 extern int32_t lineCount;   // lines benchmark: lineCount + 1 lines a frame; kept across runs
 extern LSCROLL* scroller;   // vector scroller: made on its first run, kept; "u" and "i" change its speed
 extern int32_t mode;        // vector scroller: its spiral layout 0 ... 3, chosen every run
@@ -64,7 +71,7 @@ uint32_t PRAXI912Colour(int32_t index);     // palette entry at index mod the pa
 
 // ---- Frame skeleton ----------------------------------------------------------
 // One frame from pacing on: Pace, drawAfterPace (the warp grid's drawing; may
-// be nullptr), Letters, Present, Sound, key poll, a stop request (close or
+// be null), Letters, Present, Sound, key poll, a stop request (close or
 // signal: PRAXI912Quit) and the key command. True when the next-part request
 // was set; it is cleared, and the routine must return.
 bool PRAXI912Frame(void (*drawAfterPace)());
@@ -77,21 +84,33 @@ void PRAXI912Key(uint8_t key);  // one key command; Esc and "q" blank the screen
 void PRAXI912Blank();         // 32 presents of the canvas fading by 0x808080: black afterwards
 
 // ---- Routines ----------------------------------------------------------------
-void PRAXI912Interlude();  // the next word, letter by letter
+void PRAXI912Interlude();  // the next word, letter by letter (at most 1001 frames)
 void PRAXI912WarpGrid();   // the turning, wobbling line grid (501 frames)
 void PRAXI912Waves();      // five thin sine lines (500 frames)
 void PRAXI912Scroller();   // the scroll text over raster bars (750 frames)
 void PRAXI912Benchmark();  // adaptive random lines (750 frames)
 void PRAXI912Curtain();    // filled rolling sine curtains (500 frames)
 
-// ---- Word interlude and warp grid --------------------------------------------
-struct OBJ2D;
-extern const char wordList[];  // the interludes' words, each ended by a newline
-extern int32_t wordIndex;      // index of the current letter in wordList; kept between interludes
-extern int32_t zoom;           // the current letter's zoom step: 0, 2, ... 38
-extern uint32_t letterColor;   // colour of the current letter; white at start
-extern OBJ2D* warpGrid;        // the undisturbed grid, built on the first run; never drawn
-extern OBJ2D* warpMorph;       // its displaced, coloured, turned copy, drawn every frame
+// ---- Part sequence -----------------------------------------------------------
+// The cycle the sequence repeats for ever, one row per step. Tools and tests
+// take the order, the names and the frame counts from here. A new part is its
+// routine and one row, plus its recorded hashes.
+struct PRAXI912Step {
+  const char* name;  // lower-case words, as the runner lists them
+  void (*run)();     // the routine
+  int32_t frames;    // frames it runs unless space ends it
+  bool untilWord;    // an interlude: it ends sooner, once its word is shown
+};
+
+inline constexpr PRAXI912Step PRAXI912_CYCLE[] = {
+    {"interlude", PRAXI912Interlude, 1001, true}, {"warp grid", PRAXI912WarpGrid, 501, false},
+    {"interlude", PRAXI912Interlude, 1001, true}, {"waves", PRAXI912Waves, 500, false},
+    {"interlude", PRAXI912Interlude, 1001, true}, {"vector scroller", PRAXI912Scroller, 750, false},
+    {"interlude", PRAXI912Interlude, 1001, true}, {"lines benchmark", PRAXI912Benchmark, 750, false},
+    {"interlude", PRAXI912Interlude, 1001, true}, {"curtain", PRAXI912Curtain, 500, false},
+    {"interlude", PRAXI912Interlude, 1001, true},
+};
+inline constexpr int32_t PRAXI912_CYCLE_STEPS = sizeof PRAXI912_CYCLE / sizeof PRAXI912_CYCLE[0];
 
 // ---- Reporter ----------------------------------------------------------------
 extern uint8_t PRAXI912Debug;  // gate of "PRAXI912 Error.\n"; off, nothing sets it

@@ -4,11 +4,10 @@
 // key ends the process with status 0. The arguments are ignored.
 #include <SDL.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/HOST.h"
 #include "platform/SDLDPY.h"
 #include "presentation/PRAXI912.h"
 
@@ -37,11 +36,7 @@ void preferPlainPresent() {
 
 int main(int, char**) {
   preferPlainPresent();
-  if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0) {
-    std::fprintf(stderr, "PRAXI912: SDL could not start: %s\n", SDL_GetError());
-    return 1;
-  }
-  std::atexit(SDL_Quit);
+  if (!praxi::HOSTStart(nullptr, "PRAXI912")) return 1;
   praxi::SDLDPYVideoFlags = PRAXI912_FULLSCREEN ? praxi::SDLDPY_FULLSCREEN : praxi::SDLDPY_WINDOWED;
   praxi::PRAXI912Init();
   praxi::PRAXI912Sequence();

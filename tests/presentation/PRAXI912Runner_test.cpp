@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "presentation/PRAXI912.h"
+
 namespace praxi {
 namespace {
 
@@ -85,10 +87,22 @@ std::vector<Event> only(const std::vector<Event>& events, const std::string& kin
   return selected;
 }
 
-// Spaces at frames 0 ... 6 end each routine after its first frame, so the
-// lines benchmark, the eighth routine, starts at frame 7.
-const std::string TO_BENCHMARK = "-k 0:space -k 1:space -k 2:space -k 3:space -k 4:space -k 5:space -k 6:space";
-constexpr long BENCHMARK_START = 7;
+// The lines benchmark's step in the cycle. A space at each of the frames
+// before it ends one routine after its first frame, so the benchmark starts
+// at the frame numbered like its step.
+const long BENCHMARK_START = [] {
+  long step = 0;
+  while (PRAXI912_CYCLE[step].run != PRAXI912Benchmark) ++step;
+  return step;
+}();
+
+std::string spacesAt(long first, long last) {
+  std::string keys;
+  for (long frame = first; frame <= last; ++frame) keys += " -k " + std::to_string(frame) + ":space";
+  return keys;
+}
+
+const std::string TO_BENCHMARK = spacesAt(0, BENCHMARK_START - 1);
 
 TEST(PRAXI912Runner, SameFramesAndKeysGiveTheSameRun) {
   const std::string args = "--hash --list-parts -n 60 " + TO_BENCHMARK + " -k 20:g -k 30:b -k 40:m --wav /dev/null";
@@ -99,24 +113,23 @@ TEST(PRAXI912Runner, SameFramesAndKeysGiveTheSameRun) {
   EXPECT_EQ(first.lines, second.lines);
 }
 
-// Skipping only the interludes shows the fixed frame counts of the parts:
-// 501 for the warp grid, whose loop runs while its count is >= 0, and 500 or
-// 750 for the others, whose loops run while it is > 0.
+// Skipping only the interludes shows the fixed frame counts of the parts,
+// in the cycle's order, and the next cycle opening with its first step.
 TEST(PRAXI912Runner, PartsRunTheirFrameCountsInSequenceOrder) {
   struct Expected {
     long start;
-    const char* name;
+    std::string name;
   };
-  const std::vector<Expected> expected = {
-      {0, "interlude"},          {1, "warp grid"}, {502, "interlude"},    {503, "waves"},
-      {1003, "interlude"},       {1004, "vector scroller"},               {1754, "interlude"},
-      {1755, "lines benchmark"}, {2505, "interlude"},                     {2506, "curtain"},
-      {3006, "interlude"},       {3007, "interlude"},                     {3008, "warp grid"},
-  };
+  std::vector<Expected> expected;
   std::string keys;
-  for (const Expected& e : expected)
-    if (std::string(e.name) == "interlude") keys += " -k " + std::to_string(e.start) + ":space";
-  const Result result = runRunner("--list-parts -n 3010" + keys);
+  long start = 0;
+  for (int32_t step = 0; step < PRAXI912_CYCLE_STEPS + 2; ++step) {
+    const PRAXI912Step& entry = PRAXI912_CYCLE[step % PRAXI912_CYCLE_STEPS];
+    expected.push_back({start, entry.name});
+    if (entry.untilWord) keys += " -k " + std::to_string(start) + ":space";
+    start += entry.untilWord ? 1 : entry.frames;
+  }
+  const Result result = runRunner("--list-parts -n " + std::to_string(expected.back().start + 2) + keys);
   ASSERT_EQ(result.status, 0);
   const std::vector<Event> parts = only(parse(result), "part");
   ASSERT_EQ(parts.size(), expected.size());
@@ -124,6 +137,30 @@ TEST(PRAXI912Runner, PartsRunTheirFrameCountsInSequenceOrder) {
     EXPECT_EQ(parts[i].frame, expected[i].start) << i;
     EXPECT_EQ(parts[i].name, expected[i].name) << i;
   }
+}
+
+// The cycle the runner lists is the presentation's own.
+TEST(PRAXI912Runner, ListsTheCycleStepByStep) {
+  const Result result = runRunner("--cycle");
+  ASSERT_EQ(result.status, 0);
+  ASSERT_EQ(result.lines.size(), static_cast<size_t>(PRAXI912_CYCLE_STEPS));
+  for (int32_t step = 0; step < PRAXI912_CYCLE_STEPS; ++step) {
+    const PRAXI912Step& entry = PRAXI912_CYCLE[step];
+    EXPECT_EQ(result.lines[step], "step " + std::to_string(step) + " " + std::to_string(entry.frames) +
+                                      (entry.untilWord ? " word " : " fixed ") + entry.name);
+  }
+}
+
+// --cycles ends in the first frame of the cycle after the last whole one.
+TEST(PRAXI912Runner, CyclesEndsInTheFirstFrameOfTheNextCycle) {
+  const Result result = runRunner("--list-parts --hash --cycles 1" + spacesAt(0, 2 * PRAXI912_CYCLE_STEPS));
+  ASSERT_EQ(result.status, 0);
+  const std::vector<Event> events = parse(result);
+  const std::vector<Event> parts = only(events, "part");
+  ASSERT_EQ(parts.size(), static_cast<size_t>(PRAXI912_CYCLE_STEPS) + 1);
+  EXPECT_EQ(parts.back().frame, PRAXI912_CYCLE_STEPS);
+  EXPECT_EQ(parts.back().name, PRAXI912_CYCLE[0].name);
+  EXPECT_EQ(only(events, "frame").back().frame, PRAXI912_CYCLE_STEPS);
 }
 
 TEST(PRAXI912Runner, SpaceEndsTheRoutineAfterTheCurrentFrameAndTheNextOpensWithABlank) {

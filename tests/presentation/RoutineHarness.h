@@ -2,20 +2,17 @@
 // a virtual clock that moves only when the governor sleeps, and counters of
 // the frames and presents the routines make.
 #pragma once
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
+#include "Headless.h"
 #include "Keys.h"
 #include "imaging/IMG.h"
-#include "platform/HOST.h"
 #include "presentation/PRAXI912.h"
 
 namespace praxi::harness {
 
-inline uint32_t clockMs = 0;
 inline int32_t frames = 0;    // frame tails run since the last reset
 inline int32_t presents = 0;  // images presented since the last reset
 inline std::function<void()> onFrame;                 // before each key poll
@@ -30,10 +27,7 @@ inline void reset() {
 
 // Starts the presentation once per process.
 inline void start() {
-  if (canvas) return;
-  static const HOSTHooks hooks = {
-      [] { return clockMs; },
-      [](uint32_t ms) { clockMs += ms; },
+  static const headless::Observers observers = {
       [](const IMG* image) {
         ++presents;
         if (onPresent) onPresent(image);
@@ -43,13 +37,9 @@ inline void start() {
         if (onFrame) onFrame();
       },
       nullptr,
+      nullptr,
   };
-  HOSTInstall(&hooks);
-  ASSERT_EQ(SDL_Init(SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
-  // As the entry does: SDL, its audio thread included, stops before the
-  // process tears down what that thread may still touch.
-  std::atexit(SDL_Quit);
-  PRAXI912Init();
+  ASSERT_TRUE(headless::start(observers, "routine tests"));
   ASSERT_NE(canvas, nullptr);
 }
 

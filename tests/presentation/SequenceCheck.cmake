@@ -1,6 +1,7 @@
 # One whole cycle of the part sequence through the headless runner, no keys:
-#  - the routines follow in cycle order, each for its exact number of frames
-#    (the interludes until their word is shown, at most 1001);
+#  - the routines follow in the order the runner's --cycle listing gives, each
+#    for its exact number of frames (the interludes until their word is shown,
+#    at most their listed count);
 #  - a second run is identical to the first, frame for frame;
 #  - the routine boundaries and the picture hashes at the frames listed in
 #    EXPECTED match the recorded ones.
@@ -12,13 +13,30 @@
 # the 2nd and 300th frame of every routine of the cycle and at its last frame).
 cmake_minimum_required(VERSION 3.25)
 
-set(FRAMES 3900)  # one cycle and the start of the next
-set(CYCLE "interlude;warp grid;interlude;waves;interlude;vector scroller;interlude;lines benchmark;interlude;curtain;interlude")
-set(LENGTHS "warp grid=501;waves=500;vector scroller=750;lines benchmark=750;curtain=500")
 file(MAKE_DIRECTORY ${WORK})
 
+# The cycle as the presentation defines it: "step I FRAMES fixed|word NAME".
+execute_process(COMMAND ${RUNNER} --cycle OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the runner could not list the cycle (${status})")
+endif()
+string(REGEX MATCHALL "step [0-9]+ [0-9]+ [a-z]+ [a-z ]+\n" steps "${listing}")
+set(CYCLE "")
+set(FRAME_COUNTS "")
+set(UNTIL_WORD "")
+foreach(line IN LISTS steps)
+  string(REGEX MATCH "step [0-9]+ ([0-9]+) ([a-z]+) ([a-z ]+)" _ "${line}")
+  list(APPEND FRAME_COUNTS ${CMAKE_MATCH_1})
+  list(APPEND UNTIL_WORD ${CMAKE_MATCH_2})
+  list(APPEND CYCLE "${CMAKE_MATCH_3}")
+endforeach()
+if(NOT CYCLE)
+  message(FATAL_ERROR "the runner listed no cycle: ${listing}")
+endif()
+
+# One cycle and the first frame of the next.
 function(run_once out)
-  execute_process(COMMAND ${RUNNER} --frames ${FRAMES} --list-parts --hash
+  execute_process(COMMAND ${RUNNER} --cycles 1 --list-parts --hash
                   OUTPUT_VARIABLE text RESULT_VARIABLE status ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the runner failed (${status}): ${errors}")
@@ -46,7 +64,7 @@ endforeach()
 list(LENGTH CYCLE cycleLength)
 list(LENGTH names seen)
 if(seen LESS_EQUAL cycleLength)
-  message(FATAL_ERROR "only ${seen} routines started in ${FRAMES} frames")
+  message(FATAL_ERROR "only ${seen} routines started in one cycle")
 endif()
 math(EXPR last "${cycleLength} - 1")
 foreach(i RANGE ${last})
@@ -59,21 +77,18 @@ foreach(i RANGE ${last})
   if(NOT got STREQUAL want)
     message(FATAL_ERROR "routine ${i} is ${got}, expected ${want}")
   endif()
-  set(length "")
-  foreach(entry IN LISTS LENGTHS)
-    if(entry MATCHES "^${want}=([0-9]+)$")
-      set(length ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
-  if(length AND NOT frames EQUAL length)
+  list(GET FRAME_COUNTS ${i} length)
+  list(GET UNTIL_WORD ${i} ends)
+  if(ends STREQUAL "fixed" AND NOT frames EQUAL length)
     message(FATAL_ERROR "${want} at frame ${begin} ran ${frames} frames, expected ${length}")
-  elseif(NOT length AND (frames LESS 1 OR frames GREATER 1001))
-    message(FATAL_ERROR "interlude at frame ${begin} ran ${frames} frames, expected 1 ... 1001")
+  elseif(frames LESS 1 OR frames GREATER length)
+    message(FATAL_ERROR "${want} at frame ${begin} ran ${frames} frames, expected 1 ... ${length}")
   endif()
 endforeach()
 list(GET names ${cycleLength} next)
-if(NOT next STREQUAL "interlude")
-  message(FATAL_ERROR "the next cycle starts with ${next}, expected an interlude")
+list(GET CYCLE 0 opening)
+if(NOT next STREQUAL opening)
+  message(FATAL_ERROR "the next cycle starts with ${next}, expected ${opening}")
 endif()
 
 # The picture presented at frame N.

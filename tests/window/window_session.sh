@@ -9,6 +9,7 @@ set -m
 program=$1
 mode=$2
 outdir=$3
+runner=${4:-}
 
 fail() {
   echo "window test ($mode): $*" >&2
@@ -54,9 +55,13 @@ if [ "$mode" = windowed ]; then
     [ "$(mean_of "$outdir/start.png" "$area")" != 0 ] && break
     sleep 0.2
   done
-  # Seven routines come before the lines benchmark; each space ends one after
-  # its current frame. Every routine outlasts the half second between presses.
-  for _ in 1 2 3 4 5 6 7; do
+  # The routines before the lines benchmark, from the runner's listing of
+  # the cycle; each space ends one after its current frame. Every routine
+  # outlasts the half second between presses.
+  [ -n "$runner" ] || fail "no runner given to list the cycle"
+  before=$("$runner" --cycle | awk '/^step [0-9]+ [0-9]+ [a-z]+ lines benchmark$/ { print $2; exit }')
+  [ -n "$before" ] || fail "the runner's cycle lists no lines benchmark"
+  for _ in $(seq 1 "$before"); do
     press space
     sleep 0.5
   done

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The real-window test: runs a deliverable in its own Xvfb server.
 #
-#   window_test.sh PROGRAM windowed|fullscreen|present OUTDIR
+#   window_test.sh PROGRAM windowed|fullscreen|present OUTDIR [RUNNER]
 #
 # Both deliverables run under openbox, a light window manager, as on a desktop.
 # windowed:   the window is titled "PRAXI912"; space, pressed until the lines
-#             benchmark (the eighth routine) runs, then a screenshot of the
-#             256 x 256 window must not be all black; Esc ends the program
-#             with status 0 within a few seconds.
+#             benchmark runs (RUNNER --cycle tells after how many), then a
+#             screenshot of the 256 x 256 window must not be all black; Esc
+#             ends the program with status 0 within a few seconds.
 # fullscreen: the window opens with its title; the picture is lit and fills
 #             the screen's height, centred; Esc ends it with status 0.
 # Both then: the window manager's close request (wmctrl -c) ends the program
@@ -20,6 +20,7 @@ set -euo pipefail
 program=$1
 mode=$2
 outdir=$3
+runner=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in xvfb-run xdotool import convert openbox wmctrl; do
@@ -32,4 +33,4 @@ mkdir -p "$outdir"
 # -a picks a free server number; 24-bit depth gives SDL a 32-bit screen.
 session=$here/window_session.sh
 [ "$mode" = present ] && session=$here/present_session.sh
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$session" "$program" "$mode" "$outdir"
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$session" "$program" "$mode" "$outdir" "$runner"

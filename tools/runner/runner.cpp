@@ -16,8 +16,12 @@
 // that overrun the period are reproducible too; --storm adds a seeded key storm
 // and --report-rss the process's resident memory.
 //
-// Depends on the praxi912 library (presentation and platform seam), libpng
-// and the frame hash through praxi_tools_common, praxi_soak, libsndfile and CLI11.
+// --cycle lists the part sequence's cycle as the presentation defines it, so
+// tests and scripts take the order and the frame counts from there.
+//
+// Depends on the praxi912 library (presentation), the headless start, the
+// frame hash and libpng through praxi_tools_common, praxi_soak, libsndfile and
+// CLI11.
 #include <SDL.h>
 #include <sndfile.h>
 
@@ -25,7 +29,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,12 +38,12 @@
 #include <CLI/CLI.hpp>
 
 #include "FrameHash.h"
+#include "Headless.h"
 #include "Keys.h"
 #include "Png.h"
 #include "Storm.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
-#include "platform/HOST.h"
 #include "presentation/PRAXI912.h"
 #include "sound/SDLSND.h"
 
@@ -68,8 +71,10 @@ struct Options {
   std::vector<FrameRange> pngFrames;
   std::string pngPrefix = "frame-";
   std::string wavPath;
+  int64_t cycles = 0;  // whole cycles to run before Esc; 0: no such limit
   bool hash = false;
   bool listParts = false;
+  bool listCycle = false;
   bool timing = false;
   uint32_t clockStartMs = 0;
   uint32_t frameCostMs = 0;
@@ -148,10 +153,10 @@ struct Snapshot {
 
 struct Run {
   Options options;
-  uint32_t clockMs = 0;
-  uint32_t tickMs = 0;     // the clock as the governor last read it
   uint32_t costUs = 0;     // virtual frame cost not yet a whole millisecond
   bool benchmark = false;  // the lines benchmark is running
+  int64_t cyclesStarted = 0;
+  int64_t quitFrame = -1;  // the frame whose key poll gets the closing Esc
   size_t nextKey = 0;      // options.keys is in frame order
   int64_t keysPushed = 0;
   int64_t frame = 0;  // index of the frame now running
@@ -197,10 +202,6 @@ std::vector<int16_t> pullSound() {
 
 // ---- Hooks -------------------------------------------------------------------
 
-uint32_t virtualTicks() { return run.tickMs = run.clockMs; }
-
-void virtualDelay(uint32_t ms) { run.clockMs += ms; }
-
 void onPresent(const IMG* image) {
   reportBlank();
   Snapshot& s = run.presented;
@@ -210,7 +211,7 @@ void onPresent(const IMG* image) {
   s.pending = true;
 }
 
-void onRoutine(const char* name) {
+void onRoutine(int32_t step) {
   if (!run.started) {
     // Nothing is queued before the first routine, so the device has played
     // nothing yet; from here on the runner alone pulls its sound.
@@ -218,8 +219,11 @@ void onRoutine(const char* name) {
     run.started = true;
   }
   reportBlank();
-  run.benchmark = std::strcmp(name, "lines benchmark") == 0;
-  if (run.options.listParts) std::printf("part %" PRId64 " %s\n", run.frame, name);
+  const PRAXI912Step& entry = PRAXI912_CYCLE[step];
+  run.benchmark = entry.run == PRAXI912Benchmark;
+  if (run.options.listParts) std::printf("part %" PRId64 " %s\n", run.frame, entry.name);
+  // The first frame of the cycle after the last whole one is the last frame.
+  if (step == 0 && run.options.cycles > 0 && run.cyclesStarted++ == run.options.cycles) run.quitFrame = run.frame;
 }
 
 void onFrame() {
@@ -241,14 +245,14 @@ void onFrame() {
   s.pending = false;
   if (run.options.timing)
     std::printf("time %" PRId64 " tick=%" PRIu32 " count=%d rate=%d target=%d sleep=%d lines=%d\n", run.frame,
-                run.tickMs, FPSCount, FPSRate, FPSTarget, FPSSleepBudget(), lineCount);
+                headless::lastTickMs(), FPSCount, FPSRate, FPSTarget, FPSSleepBudget(), lineCount);
   if (inRanges(run.options.rssFrames, run.frame))
     std::printf("rss %" PRId64 " %" PRId64 " KiB heap %" PRId64 " KiB\n", run.frame, soak::residentKiB(),
                 soak::heapInUseKiB());
   // What this frame's drawing would have cost a real machine.
   const uint32_t lines = run.benchmark ? static_cast<uint32_t>(std::max(lineCount, 0)) + 1 : 0;
   run.costUs += run.options.frameCostMs * 1000u + lines * run.options.lineCostUs;
-  run.clockMs += run.costUs / 1000;
+  headless::advanceClock(run.costUs / 1000);
   run.costUs %= 1000;
   const std::vector<KeyPress>& keys = run.options.keys;
   for (; run.nextKey < keys.size() && keys[run.nextKey].frame <= run.frame; ++run.nextKey) {
@@ -256,7 +260,7 @@ void onFrame() {
     pushKeyDown(keys[run.nextKey].symbol);
     ++run.keysPushed;
   }
-  if (run.frame == run.options.frames - 1) pushKeyDown(ESCAPE);  // last, so it wins
+  if (run.frame == run.options.frames - 1 || run.frame == run.quitFrame) pushKeyDown(ESCAPE);  // last, so it wins
   ++run.frame;
 }
 
@@ -296,7 +300,15 @@ int main(int argc, char** argv) {
                "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
                "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
                "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
+  app.add_option("--cycles", options.cycles,
+                 "whole cycles of the part sequence to run: Esc is pressed in the first frame of the next one "
+                 "(without --frames, no frame limit)")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
+  app.add_flag("--cycle", options.listCycle,
+               "print the part sequence's cycle, a line per step: \"step I FRAMES fixed|word NAME\" (fixed: it "
+               "runs FRAMES frames; word: an interlude, it ends once its word is shown, after at most FRAMES), "
+               "and exit");
   app.add_flag("--timing", options.timing,
                "print a line per frame: \"time N tick=MS count=FPSCount rate=FPSRate target=FPSTarget "
                "sleep=BUDGET_US lines=L\" (tick: the virtual clock at the frame's governor tick)");
@@ -312,6 +324,14 @@ int main(int argc, char** argv) {
                  "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
                  "counted)");
   CLI11_PARSE(app, argc, argv);
+  if (options.listCycle) {
+    for (int32_t step = 0; step < PRAXI912_CYCLE_STEPS; ++step) {
+      const PRAXI912Step& entry = PRAXI912_CYCLE[step];
+      std::printf("step %d %d %s %s\n", step, entry.frames, entry.untilWord ? "word" : "fixed", entry.name);
+    }
+    return 0;
+  }
+  if (options.cycles > 0 && app.count("--frames") == 0) options.frames = INT64_MAX;
 
   for (const std::string& arg : keyArgs) {
     KeyPress press = {};
@@ -344,7 +364,7 @@ int main(int argc, char** argv) {
   // Frame order; keys of one frame keep their order, so the later one still wins.
   std::stable_sort(options.keys.begin(), options.keys.end(),
                    [](const KeyPress& a, const KeyPress& b) { return a.frame < b.frame; });
-  run.clockMs = options.clockStartMs;
+  headless::setClock(options.clockStartMs);
   if (!options.wavPath.empty()) {
     SF_INFO info = {};
     info.samplerate = SAMPLE_RATE;
@@ -357,18 +377,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // What SDL 1.2's entry wrapper does, as in the deliverables.
-  if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0) {
-    std::fprintf(stderr, "praxi912-runner: SDL could not start: %s\n", SDL_GetError());
-    return 1;
-  }
-  std::atexit(SDL_Quit);
-  std::atexit(finish);  // runs first: the last blank line and the WAV are complete before SDL shuts down
-  const HOSTHooks hooks = {virtualTicks, virtualDelay, onPresent, onFrame, onRoutine};
-  HOSTInstall(&hooks);
-  PRAXI912Init();
+  // finish runs at exit before SDL shuts down: the last blank line and the WAV are complete.
+  if (!headless::start({onPresent, onFrame, onRoutine, finish}, "praxi912-runner")) return 1;
   PRAXI912Sequence();
 }
 

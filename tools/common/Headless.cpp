@@ -1,0 +1,49 @@
+// Headless: the virtual clock and the one headless start.
+// Depends on the praxi912 library (host seam, presentation) and SDL.
+#include "Headless.h"
+
+#include <cstdlib>
+
+#include "platform/HOST.h"
+#include "presentation/PRAXI912.h"
+
+namespace praxi::headless {
+
+namespace {
+
+uint32_t nowMs = 0;
+uint32_t tickMs = 0;
+Observers observed = {};
+bool started = false;
+
+uint32_t virtualTicks() { return tickMs = nowMs; }
+
+void virtualDelay(uint32_t ms) { nowMs += ms; }
+
+void onExit() { observed.atExit(); }
+
+}  // namespace
+
+uint32_t clockMs() { return nowMs; }
+
+uint32_t lastTickMs() { return tickMs; }
+
+void setClock(uint32_t ms) { nowMs = ms; }
+
+void advanceClock(uint32_t ms) { nowMs += ms; }
+
+bool start(const Observers& observers, const char* who) {
+  if (started) return true;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  observed = observers;
+  const HOSTHooks hooks = {virtualTicks, virtualDelay, observers.present, observers.frame, observers.routine};
+  if (!HOSTStart(&hooks, who)) return false;
+  // Registered after SDL's shutdown, so it runs before it.
+  if (observers.atExit) std::atexit(onExit);
+  started = true;
+  PRAXI912Init();
+  return true;
+}
+
+}  // namespace praxi::headless
