@@ -2,6 +2,7 @@
 # The long reliability runs, and docs/RELIABILITY.md written from their figures:
 #   - every fuzz target until 1 000 000 executions (four at a time),
 #   - the 100 000-frame soak under a key storm (ASan + UBSan, and Release),
+#   - the 10-minute soak of the real PRAXI912 in Xvfb with disk audio,
 #   - the audio thread against the frame pipeline under ThreadSanitizer,
 #   - the unit and runner tests under AddressSanitizer + UBSan with LeakSanitizer.
 # Takes a quarter of an hour or more. Any failure stops the document from
@@ -32,6 +33,11 @@ stage "fuzzing, ${runs} executions per target (in the background)"
 PRAXI_FUZZ_RUNS=$runs PRAXI_FUZZ_JOBS=4 timed "$logs/fuzz.log" scripts/fuzz.sh 7200 &
 fuzz=$!
 
+# The real soak runs on the clock, not the processor; it too runs beside the rest.
+stage "real soak, ${PRAXI_REAL_SOAK_SECONDS:-600} s (in the background)"
+timed "$logs/soak-real.log" scripts/soak.sh --real --duration "${PRAXI_REAL_SOAK_SECONDS:-600}" &
+soak_real=$!
+
 stage "LeakSanitizer over the unit and runner tests (AddressSanitizer + UBSan build)"
 cmake -S . -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXI_SANITIZE=address,undefined >/dev/null
 cmake --build "$asan_dir" -j"$jobs" >/dev/null
@@ -47,13 +53,15 @@ stage "soak, ${frames} frames"
 timed "$logs/soak.log" scripts/soak.sh "$frames"
 cat "$logs/soak.log"
 
-stage "waiting for the fuzz runs"
+stage "waiting for the fuzz runs and the real soak"
 wait $fuzz
 grep '^fuzz ' "$logs/fuzz.log"
+wait $soak_real
+grep '^soak real' "$logs/soak-real.log"
 
 # CI's share, on a quiet machine: the same stages scripts/test.sh runs.
 stage "timing CI's reliability stages"
-for ci in fuzz soak tsan; do
+for ci in fuzz soak soak-real tsan; do
   timed "$logs/ci-$ci.log" bash "scripts/test.d/$ci.sh"
   echo "$ci: $(grep -Eo '[0-9]+$' <(tail -1 "$logs/ci-$ci.log")) s"
 done
@@ -127,6 +135,31 @@ reader() {
   echo "it wanders by some MB as blocks pass through; the heap in use, the sanitizer allocator's own count"
   echo "of blocks not freed, is the measure there, and it too stays within 1 MiB."
   echo
+  real_line=$(grep '^soak real: seconds=' "$logs/soak-real.log")
+  sound_line=$(grep '^soak real: sound ' "$logs/soak-real.log")
+  real_ref=$(grep -Eo 'rss@[0-9]+s' <<<"$real_line" | grep -Eo '[0-9]+')
+  sound_field() { grep -Eo "$1=[-0-9.]+" <<<"$sound_line" | cut -d= -f2; }
+  echo "## Soak with the real device"
+  echo
+  echo "\`scripts/soak.sh --real\`: the Release PRAXI912 in Xvfb for $(field "$real_line" seconds) s, with SDL's disk audio"
+  echo "driver recording what the device played, at the device's own pace, and a seeded storm of held key"
+  echo "presses (100 to 200 ms) sent to its window through the X server by xdotool: every command key but"
+  echo "quit, in minutes of a 20-second burst (a key every quarter to half second, space included) and 40"
+  echo "calm seconds (a key every 2 to 6 s, no space). Then Esc. Resident memory is read every 5 s."
+  echo
+  echo "| seconds | keys | exit status | VmRSS at ${real_ref} s | VmRSS lowest / highest from ${real_ref} s on | sound recorded | music loop filled at | gaps | longest zero run after |"
+  echo "|---|---|---|---|---|---|---|---|---|"
+  echo "| $(field "$real_line" seconds) | $(field "$real_line" keys) | $(field "$real_line" status) | $(kib "$real_line" "rss@${real_ref}s") KiB | $(kib "$real_line" rss-min) / $(kib "$real_line" rss-max) KiB | $(sound_field seconds) s | $(sound_field filled) s | $(sound_field gaps) | $(sound_field longest) values |"
+  echo
+  echo "A gap is what an underrun leaves: SDL hands the callback silence and an empty queue leaves it, so"
+  echo "the recording holds a run of zero values. \`praxi912-silence\` reads the first channel and counts, once"
+  echo "a whole music loop (80 000 values) has played without one, every zero run longer than one device"
+  echo "buffer (4 096 values, 93 ms). Before that the loop still has silent holes, which start-up and the"
+  echo "first instruments leave; once filled, the music's own zero runs stay far below a buffer (the"
+  echo "runner's 454 s of sound under a storm: 19 values at most). In a trial, stopping the X server for 12 s,"
+  echo "so that the frame loop stalls in its present while the audio thread plays on, showed as one gap of 5.5 s"
+  echo "once the four queued loops (7.2 s) have run out."
+  echo
   echo "## Sanitizer runs"
   echo
   echo "- ThreadSanitizer (\`scripts/test.d/tsan.sh\`): SDL's real audio thread on the dummy driver drains the"
@@ -145,11 +178,12 @@ reader() {
   echo
   echo "| stage | what | seconds |"
   echo "|---|---|---|"
-  for ci in fuzz soak tsan; do
+  for ci in fuzz soak soak-real tsan; do
     seconds=$(grep -Eo 'seconds=[0-9]+' "$logs/ci-$ci.log" | tail -1 | cut -d= -f2)
     ci_total=$((ci_total + seconds))
     case $ci in
       fuzz) what="every fuzz target for 15 s, four at a time" ;;
+      soak-real) what="the real PRAXI912 for 60 s in Xvfb, disk audio, keys through the X server" ;;
       soak) what="20 000 frames under the storm, ASan + UBSan and Release at once" ;;
       tsan) what="the audio thread under ThreadSanitizer, 61.7 s of sound" ;;
     esac

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # A soak of the presentation:  scripts/soak.sh [FRAMES]   (default 100000)
+#                              scripts/soak.sh --real [--duration SECONDS]
 # The headless runner runs FRAMES frames under a seeded storm of every command
 # key but quit (bursts, then calm stretches of several whole cycles), with
 # lines costing virtual time so the lines benchmark settles as on a machine.
@@ -12,8 +13,67 @@
 # PRAXI_SOAK_SEED picks the storm (default 912); PRAXI_ASAN_DIR and
 # PRAXI_RELEASE_DIR the build directories (default build-asan and build),
 # PRAXI_JOBS the build's parallel jobs.
+#
+# --real runs the real PRAXI912 (Release) in Xvfb for SECONDS (default 600)
+# with SDL's disk audio driver, under a seeded storm of held key presses sent
+# through the X server (tools/soak/real_session.sh), then presses Esc. It
+# fails unless the program exits with 0, its resident memory stays within
+# 1 MiB from the first minute on (from a third of the run, for runs shorter
+# than three minutes), and the recorded device output has no gap: no zero run
+# longer than one device buffer (4096 values) once a whole music loop has
+# played without one (praxi912-silence). Its figures go to
+# $PRAXI_RELEASE_DIR/soak-real/report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+real_soak() {  # real_soak SECONDS
+  local duration=$1 dir=${PRAXI_RELEASE_DIR:-build}
+  local work=$dir/soak-real
+  mkdir -p "$work"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$dir" -j"${PRAXI_JOBS:-$(nproc)}" --target PRAXI912 praxi912-silence >/dev/null
+  local status=0
+  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    bash tools/soak/real_session.sh "$dir/PRAXI912" "$duration" "${PRAXI_SOAK_SEED:-912}" "$work" || status=$?
+  [ $status -eq 0 ] || { echo "soak real: FAILED (session status $status)"; return 1; }
+
+  # Resident memory from the reference second on: "SECONDS VMRSS_KIB AUDIO_BYTES" lines.
+  local reference=$((duration / 3 < 60 ? duration / 3 : 60)) rss_ref rss_min rss_max samples
+  read -r rss_ref rss_min rss_max samples < <(awk -v from="$reference" '
+    $1 >= from { if (!n++) { ref = min = max = $2 } if ($2 < min) min = $2; if ($2 > max) max = $2 }
+    END { print ref + 0, min + 0, max + 0, n + 0 }' "$work/samples")
+  local sound audio_status=0
+  sound=$("$dir/tools/soak/praxi912-silence" "$work/audio.raw") || audio_status=$?
+  {
+    echo "soak real: seconds=$duration $(cat "$work/session") rss@${reference}s=${rss_ref}KiB" \
+         "rss-min=${rss_min}KiB rss-max=${rss_max}KiB samples=$samples"
+    echo "soak real: $sound"
+  } | tee "$work/report"
+  [ "$samples" -gt 1 ] || { echo "soak real: FAILED, too few memory samples after ${reference} s"; return 1; }
+  if [ $((rss_max - rss_min)) -gt 1024 ]; then
+    echo "soak real: FAILED, resident memory moved by $((rss_max - rss_min)) KiB after ${reference} s"
+    return 1
+  fi
+  case $audio_status in
+    0) rm -f "$work/audio.raw" ;;  # some 10 MB a minute; kept when it shows a fault
+    1) echo "soak real: FAILED, the music loop never filled, or a gap followed (see $work/audio.raw)"; return 1 ;;
+    *) echo "soak real: FAILED, the recording could not be read"; return 1 ;;
+  esac
+}
+
+if [ "${1:-}" = --real ]; then
+  duration=600
+  if [ "${2:-}" = --duration ]; then
+    duration=${3:?--duration needs SECONDS}
+  elif [ -n "${2:-}" ]; then
+    echo "usage: scripts/soak.sh [FRAMES] | --real [--duration SECONDS]" >&2
+    exit 2
+  fi
+  [[ $duration =~ ^[1-9][0-9]{0,5}$ ]] || { echo "soak.sh: --duration takes whole seconds, 1 to 999999" >&2; exit 2; }
+  real_soak "$duration"
+  exit
+fi
+
 frames=${1:-100000}
 seed=${PRAXI_SOAK_SEED:-912}
 reference=$((frames / 2 < 10000 ? frames / 2 : 10000))
