@@ -1,5 +1,7 @@
 # The built-in object texts are written by tools/objtext from their designs:
-# the committed texts must equal what it writes and read back as designed.
+# the committed texts must equal what it writes, read back as designed and
+# keep what they are known by (sizes, the clip-art's 1273 segments of 3 to 28
+# a picture, the wire 1 and T, the wire font across the whole 16 x 16 grid).
 find_package(Python3 COMPONENTS Interpreter QUIET)
 if(Python3_Interpreter_FOUND)
   add_test(NAME builtin_texts.generated
