@@ -4,6 +4,8 @@
 // and a frame of curtain or wave lines.
 #include <benchmark/benchmark.h>
 
+#include "Memcpy.h"
+
 #include <cstring>
 #include <vector>
 
@@ -64,15 +66,7 @@ void countImageBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 256 * 256 * 4);
 }
 
-void BM_Memcpy256KiB(benchmark::State& state) {
-  std::vector<uint32_t> from(256 * 256, 0x123456u), to(256 * 256);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * 4);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  countImageBytes(state);
-}
+using bench::BM_Memcpy256KiB;
 BENCHMARK(BM_Memcpy256KiB);
 
 void BM_RASTERDrawRows(benchmark::State& state) {

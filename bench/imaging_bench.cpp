@@ -5,6 +5,8 @@
 #include <SDL_gfxPrimitives.h>
 #include <benchmark/benchmark.h>
 
+#include "Memcpy.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -119,15 +121,7 @@ BENCHMARK(BM_SDLgfxLineColor);
 
 // ---- Full-image passes over 256 x 256 random pixels, and their floor
 
-void BM_Memcpy256KiB(benchmark::State& state) {
-  std::vector<uint32_t> from(WORDS, 0x123456), to(WORDS);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), WORDS * 4);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  countBytes(state);
-}
+using bench::BM_Memcpy256KiB;
 BENCHMARK(BM_Memcpy256KiB);
 
 template <class Pass>
