@@ -1,21 +1,18 @@
-// FrameHash: FNV-1a over bytes and over pixel words.
+// FrameHash: FNV-1a over bytes, and its word-wise form over pixel words.
 #include "FrameHash.h"
 
 namespace praxi {
 
 uint64_t fnv1a(const uint8_t* bytes, size_t n, uint64_t h) {
-  for (size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
+  for (size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * FNV1A_PRIME;
   return h;
 }
 
+// One multiply per pixel instead of four: a whole frame costs a quarter of
+// the byte-wise hash's chain of dependent multiplies.
 uint64_t hashWords(const uint32_t* words, size_t n) {
   uint64_t h = FNV1A_BASIS;
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t w = words[i];
-    const uint8_t bytes[4] = {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w >> 16),
-                              static_cast<uint8_t>(w >> 24)};
-    h = fnv1a(bytes, 4, h);
-  }
+  for (size_t i = 0; i < n; ++i) h = (h ^ words[i]) * FNV1A_PRIME;
   return h;
 }
 
