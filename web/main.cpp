@@ -9,14 +9,13 @@
 //
 // Test hook, off unless the page asks for it (?hash=N sets
 // Module.praxiHashFrames): the hash of each of the first N presented images,
-// the runner's own, per-frame work times, and the audio callbacks with their
-// non-silent values, handed to the page's Module.praxiTest.
+// the runner's own, per-frame work times, the routines as they start, and the
+// audio callbacks with their non-silent values, handed to the page's
+// Module.praxiTest.
 #include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "FrameHash.h"
 #include "imaging/IMG.h"
@@ -31,6 +30,7 @@ EM_JS(int32_t, hashFramesAsked, (), { return Module.praxiHashFrames | 0; });
 EM_JS(void, reportHash, (uint32_t high, uint32_t low), { Module.praxiTest.hash(high >>> 0, low >>> 0); });
 EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
 EM_JS(void, reportSound, (int32_t nonSilent), { Module.praxiTest.sound(nonSilent); });
+EM_JS(void, reportRoutine, (const char* name), { Module.praxiTest.routine(UTF8ToString(name)); });
 EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent && Module.praxiFirstPresent(); });
 
 // ---- Sleeping ----------------------------------------------------------------
@@ -81,13 +81,24 @@ void countedSound(const uint8_t* buffer, int32_t length) {
 
 }  // namespace
 
+// An exit in the browser runs no exit handlers while SDL's audio timers keep
+// the runtime alive, and they always do; Emscripten's SDL_Quit would not
+// close the device anyway. The page's quit handler calls this instead, so the
+// music stops with the picture.
+extern "C" EMSCRIPTEN_KEEPALIVE void praxiShutDown() { SDL_CloseAudio(); }
+
 int main(int, char**) {
   hashesLeft = hashFramesAsked();
   const bool tested = hashesLeft > 0;
-  const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, tested ? measuredFrame : nullptr, nullptr};
+  const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, tested ? measuredFrame : nullptr,
+                                  tested ? reportRoutine : nullptr};
   if (!praxi::HOSTStart(&hooks, "PRAXI912")) return 1;
-  // Emscripten's SDL_Quit leaves the audio device running; the page goes quiet at exit.
-  std::atexit(SDL_CloseAudio);
+  // Every present writes the whole screen, opaque, through SDLDPYBlit: the
+  // lock need not read the canvas back, nor either side force the alpha.
+  EM_ASM({
+    SDL.defaults.discardOnLock = true;
+    SDL.defaults.opaqueFrontBuffer = false;
+  });
   if (tested) praxi::HOSTInstallSoundTap(countedSound);
   praxi::PRAXI912Init();
   praxi::PRAXI912Sequence();
