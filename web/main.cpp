@@ -30,7 +30,7 @@ EM_JS(int32_t, hashFramesAsked, (), { return Module.praxiHashFrames | 0; });
 EM_JS(void, reportHash, (uint32_t high, uint32_t low), { Module.praxiTest.hash(high >>> 0, low >>> 0); });
 EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
 EM_JS(void, reportSound, (int32_t nonSilent), { Module.praxiTest.sound(nonSilent); });
-EM_JS(void, reportRoutine, (const char* name), { Module.praxiTest.routine(UTF8ToString(name)); });
+EM_JS(void, reportRoutineName, (const char* name), { Module.praxiTest.routine(UTF8ToString(name)); });
 EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent && Module.praxiFirstPresent(); });
 
 // ---- Sleeping ----------------------------------------------------------------
@@ -72,6 +72,8 @@ void measuredFrame() {
   frameStart = now;
   sleptMs = 0;
 }
+
+void reportRoutine(int32_t step) { reportRoutineName(praxi::PRAXI912_CYCLE[step].name); }
 
 void countedSound(const uint8_t* buffer, int32_t length) {
   int32_t nonSilent = 0;
