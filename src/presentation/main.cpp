@@ -1,7 +1,8 @@
 // PRAXI912 and PRAXI912-FS: the entry. Does what SDL 1.2's entry wrapper does
 // where it has one (SDL without a parachute, SDL's shutdown at exit), picks
 // the deliverable's video mode and runs the presentation for ever; the quit
-// key ends the process with status 0. The arguments are ignored.
+// key and the window's close request end the process with status 0, SIGINT,
+// SIGTERM and SIGHUP with 128 + the signal's number. The arguments are ignored.
 #include <SDL.h>
 
 #include <cstring>

@@ -6,7 +6,9 @@
 // the first tick reads 0). Keys from a script are pushed into SDL's event
 // queue just before the frame's own key poll; after the last frame the
 // runner presses Esc, so the run ends through the quit key's own path (the
-// 32 blank presents, then exit status 0). The sound of each frame,
+// 32 blank presents, then exit status 0). SIGINT, SIGTERM and SIGHUP take
+// the same path at the next frame, with status 128 + the signal's number, so
+// timeout and service managers can end a run. The sound of each frame,
 // 44100 / FPSTarget values, is pulled from SDLSNDCallback itself while the
 // device's own thread stays paused, so it is exactly what the device would
 // have played.
@@ -286,7 +288,8 @@ int main(int argc, char** argv) {
       "virtual clock that moves only when the frame-rate governor sleeps, so every run is reproducible bit for "
       "bit.\nA frame is one pass of the frame loop (the blank pauses between routines present but are no "
       "frames). After the last frame the runner presses Esc: the quit key blanks the screen and the process "
-      "exits with status 0.\nKEY is one character (m, 5, q), space, esc, or a decimal SDL key symbol of two or "
+      "exits with status 0. SIGINT, SIGTERM and SIGHUP end a run the same way at the next frame, with status "
+      "128 + the signal's number (130, 143, 129).\nKEY is one character (m, 5, q), space, esc, or a decimal SDL key symbol of two or "
       "more digits (283)."};
   app.add_option("-n,--frames", options.frames, "frames to run before Esc is pressed (default 250)")
       ->check(CLI::PositiveNumber);
