@@ -6,5 +6,6 @@ if(TARGET test_presentation AND TARGET praxi912-runner)
     PRAXI_RUNNER="$<TARGET_FILE:praxi912-runner>"
     PRAXI_PROGRAM="$<TARGET_FILE:PRAXI912>"
     PRAXI_LEAK_SUPPRESSIONS="${CMAKE_CURRENT_SOURCE_DIR}/sdl-leaks.supp")
+  target_link_libraries(test_presentation PRIVATE praxi_soak)
   add_dependencies(test_presentation praxi912-runner PRAXI912)
 endif()

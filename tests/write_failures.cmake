@@ -11,6 +11,8 @@ foreach(_dir IN LISTS _example_dirs)
   endif()
 endforeach()
 list(APPEND _write_cases
+  "runner.png|praxi912-runner|frame-000040.png|-n,41,--png,40,--png-prefix,@DIR@/frame-"
+  "runner.wav|praxi912-runner|sound.wav|-n,20,--wav,@DIR@/sound.wav"
   "sheet|sheet|sheet-font8.png:sheet-font16.png:sheet-clipart.png|--out-dir,@DIR@"
   "sheet.zoom|sheet|zoom.png|--zoom,AM,--out,@DIR@/zoom.png")
 

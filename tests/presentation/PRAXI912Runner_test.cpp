@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Storm.h"
 #include "presentation/PRAXI912.h"
 
 namespace praxi {
@@ -296,6 +298,73 @@ TEST(PRAXI912Runner, RefusesMalformedArguments) {
   const Result help = runRunner("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_FALSE(help.lines.empty());
+}
+
+// A run cut short by a failed write keeps no WAV of its first frames.
+TEST(PRAXI912Runner, AFailedPngEndsTheRunWithOneAndDropsTheWav) {
+  const std::filesystem::path wav =
+      std::filesystem::temp_directory_path() / ("praxi912-runner-dropped-" + std::to_string(getpid()) + ".wav");
+  const Result result = runRunner("-n 20 --png 10 --png-prefix /nonexistent-folder/frame- --wav " + wav.string());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(wav));
+  std::filesystem::remove(wav);
+}
+
+// A value outside its option's range is refused with status 2 and one line
+// that says what is allowed; none of them starts a run (the timeout would).
+TEST(PRAXI912Runner, RefusesNumbersOutOfRangeWithOneLineSayingWhatIsAllowed) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::string args;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"--frames 99999999999999999999", "--frames 99999999999999999999: must be a whole number 1 ... 999999999999"},
+      {"--frames 1000000000000", "--frames 1000000000000: must be a whole number 1 ... 999999999999"},
+      {"--frames 0", "--frames 0: must be a whole number 1 ... 999999999999"},
+      {"--frames 0x10", "--frames 0x10: must be a whole number 1 ... 999999999999"},
+      {"--cycles 0", "--cycles 0: must be a whole number 1 ... 999999999999"},
+      {"-n 5 --clock-start 4294967296", "--clock-start 4294967296: must be a whole number 0 ... 4294967295"},
+      {"-n 5 --frame-cost -1", "--frame-cost -1: must be a whole number 0 ... 4294967295"},
+      {"-n 5 --line-cost 1e3", "--line-cost 1e3: must be a whole number 0 ... 4294967295"},
+      {"-n 5 --storm -1", "--storm -1: must be a whole number 0 ... 18446744073709551615"},
+      {"-n 5 --storm 18446744073709551616", "--storm 18446744073709551616: must be a whole number 0 ... 18446744073709551615"},
+      {"-n 5 --keys " + folder, "--keys " + folder + ": a folder, not a key script"},
+  };
+  for (const Case& c : cases) {
+    const Result result =
+        runCommand("timeout -s KILL 60 " + std::string(PRAXI_RUNNER) + " " + c.args + " 2>&1 >/dev/null");
+    EXPECT_EQ(result.status, 2) << c.args;
+    EXPECT_EQ(result.lines, std::vector<std::string>{"praxi912-runner: " + c.line}) << c.args;
+  }
+}
+
+// The storm is drawn as the run reaches each frame: its keys land exactly
+// where the same keys given as a script land, and a run of any length starts
+// at once instead of building the whole storm first.
+TEST(PRAXI912Runner, StormPressesItsKeysFrameByFrame) {
+  constexpr long FRAMES = 2000;
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("praxi912-storm-" + std::to_string(getpid()) + ".keys");
+  {
+    std::ofstream out(script);
+    soak::Storm storm(912);
+    for (long frame = 0; frame < FRAMES; ++frame)
+      if (const int32_t key = storm.next()) out << frame << ' ' << (key == ' ' ? "space" : std::string(1, char(key))) << '\n';
+  }
+  const std::string args = "--hash --list-parts -n " + std::to_string(FRAMES);
+  const Result stormed = runRunner(args + " --storm 912");
+  const Result scripted = runRunner(args + " --keys " + script.string());
+  std::filesystem::remove(script);
+  ASSERT_EQ(stormed.status, 0);
+  EXPECT_GT(only(parse(stormed), "part").size(), 10u);  // the storm's spaces did cut routines short
+  EXPECT_EQ(stormed.lines, scripted.lines);
+
+  // grep ends the run (SIGPIPE) once frame 200 is out.
+  const Result endless = runCommand("timeout -s KILL 120 " + std::string(PRAXI_RUNNER) +
+                                    " -n 999999999999 --storm 1 --hash 2>/dev/null | grep -m1 '^frame 200 '");
+  EXPECT_EQ(endless.status, 0);
+  EXPECT_EQ(endless.lines.size(), 1u);
 }
 
 TEST(PRAXI912Deliverable, WithoutADisplayItSaysSoAndExitsWithOne) {

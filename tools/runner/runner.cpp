@@ -31,7 +31,12 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -42,6 +47,7 @@
 #include "FrameHash.h"
 #include "Headless.h"
 #include "Keys.h"
+#include "OutputFile.h"
 #include "Png.h"
 #include "Storm.h"
 #include "imaging/IMG.h"
@@ -55,6 +61,7 @@ namespace {
 
 constexpr int32_t SAMPLE_RATE = 44100;
 constexpr int32_t ESCAPE = 27;
+constexpr uint64_t LAST_FRAME = 999999999999;  // twelve digits: frames of keys, lists and runs
 
 // ---- Options -----------------------------------------------------------------
 
@@ -82,6 +89,57 @@ struct Options {
   uint32_t frameCostMs = 0;
   uint32_t lineCostUs = 0;
   std::vector<FrameRange> rssFrames;
+  bool storm = false;
+  uint64_t stormSeed = 0;
+};
+
+// Whole decimal numbers up to max, digits only; false for anything else
+// (signs, hex, blanks) and for values past max.
+bool parseDecimal(const std::string& text, uint64_t max, uint64_t& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  value = 0;
+  for (const char c : text) {
+    const uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (value > (max - digit) / 10) return false;
+    value = value * 10 + digit;
+  }
+  return true;
+}
+
+// A numeric option, read by the runner itself once CLI11 has parsed the line:
+// CLI11 takes hex, wraps a negative into an unsigned field and lets numbers
+// past the field's range through.
+class NumberOption {
+ public:
+  template <class T>
+  NumberOption(CLI::App& app, const std::string& flags, T& field, uint64_t min, uint64_t max, const std::string& help)
+      : name_(flags.substr(flags.rfind(',') + 1)), min_(min), max_(max),
+        store_([&field](uint64_t value) { field = static_cast<T>(value); }) {
+    option_ = app.add_option(flags, text_, help);
+  }
+  NumberOption(const NumberOption&) = delete;
+  NumberOption& operator=(const NumberOption&) = delete;
+
+  bool given() const { return option_->count() > 0; }
+  // Stores the number given, if any; false after one line saying what is allowed.
+  bool read() const {
+    if (!given()) return true;
+    uint64_t value = 0;
+    if (!parseDecimal(text_, max_, value) || value < min_) {
+      std::fprintf(stderr, "praxi912-runner: %s %s: must be a whole number %" PRIu64 " ... %" PRIu64 "\n", name_.c_str(),
+                   text_.c_str(), min_, max_);
+      return false;
+    }
+    store_(value);
+    return true;
+  }
+
+ private:
+  std::string name_;
+  uint64_t min_, max_;
+  std::function<void(uint64_t)> store_;
+  std::string text_;
+  CLI::Option* option_ = nullptr;
 };
 
 // A single character stands for itself; "space", "esc" or "escape", or a
@@ -90,14 +148,16 @@ bool parseKey(const std::string& text, int32_t& symbol) {
   if (text == "space") return symbol = ' ', true;
   if (text == "esc" || text == "escape") return symbol = ESCAPE, true;
   if (text.size() == 1) return symbol = static_cast<unsigned char>(text[0]), true;
-  if (text.find_first_not_of("0123456789") != std::string::npos || text.size() > 5) return false;
-  symbol = std::stoi(text);
-  return symbol < 65536;
+  uint64_t value = 0;
+  if (!parseDecimal(text, 65535, value)) return false;
+  symbol = static_cast<int32_t>(value);
+  return true;
 }
 
 bool parseFrame(const std::string& text, int64_t& frame) {
-  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  frame = std::stoll(text);
+  uint64_t value = 0;
+  if (!parseDecimal(text, LAST_FRAME, value)) return false;
+  frame = static_cast<int64_t>(value);
   return true;
 }
 
@@ -110,6 +170,9 @@ bool parseKeyPress(const std::string& text, KeyPress& press) {
 
 // Lines "FRAME KEY"; '#' starts a comment.
 std::string readKeyScript(const std::string& path, std::vector<KeyPress>& keys) {
+  // A folder opens as a stream that just reads nothing.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "--keys " + path + ": a folder, not a key script";
   std::ifstream in(path);
   if (!in) return "cannot read the key script " + path;
   std::string line;
@@ -155,7 +218,7 @@ struct Snapshot {
 
 struct Run {
   Options options;
-  uint32_t costUs = 0;     // virtual frame cost not yet a whole millisecond
+  uint64_t costUs = 0;     // virtual frame cost not yet a whole millisecond
   bool benchmark = false;  // the lines benchmark is running
   int64_t cyclesStarted = 0;
   int64_t quitFrame = -1;  // the frame whose key poll gets the closing Esc
@@ -164,7 +227,10 @@ struct Run {
   int64_t frame = 0;  // index of the frame now running
   bool started = false;
   Snapshot presented;
-  SNDFILE* wav = nullptr;
+  std::optional<soak::Storm> storm;
+  std::unique_ptr<OutputFile> wavFile;
+  SNDFILE* wav = nullptr;  // writes wavFile->path()
+  bool failed = false;     // a write failed: the process exits with 1, the WAV is dropped
 } run;
 
 bool inRanges(const std::vector<FrameRange>& ranges, int64_t frame) {
@@ -228,9 +294,19 @@ void onRoutine(int32_t step) {
   if (step == 0 && run.options.cycles > 0 && run.cyclesStarted++ == run.options.cycles) run.quitFrame = run.frame;
 }
 
+// A write failed and said so: the run ends with status 1 and keeps no WAV.
+[[noreturn]] void failRun() {
+  run.failed = true;
+  std::exit(1);  // finish() drops the WAV
+}
+
 void onFrame() {
   const std::vector<int16_t> sound = pullSound();
-  if (run.wav) sf_write_short(run.wav, sound.data(), static_cast<sf_count_t>(sound.size()));
+  if (run.wav && sf_write_short(run.wav, sound.data(), static_cast<sf_count_t>(sound.size())) !=
+                     static_cast<sf_count_t>(sound.size())) {
+    run.wavFile->fail(sf_strerror(run.wav));
+    failRun();
+  }
   Snapshot& s = run.presented;
   if (run.options.hash) {
     const uint64_t soundHash = fnv1a(reinterpret_cast<const uint8_t*>(sound.data()), sound.size() * 2);
@@ -242,7 +318,7 @@ void onFrame() {
   if (inRanges(run.options.pngFrames, run.frame) && !s.pixels.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "%06" PRId64 ".png", run.frame);
-    writePng(run.options.pngPrefix + name, s.width, s.height, s.pixels.data());
+    if (!writePng(run.options.pngPrefix + name, s.width, s.height, s.pixels.data())) failRun();
   }
   s.pending = false;
   if (run.options.timing)
@@ -252,9 +328,9 @@ void onFrame() {
     std::printf("rss %" PRId64 " %" PRId64 " KiB heap %" PRId64 " KiB\n", run.frame, soak::residentKiB(),
                 soak::heapInUseKiB());
   // What this frame's drawing would have cost a real machine.
-  const uint32_t lines = run.benchmark ? static_cast<uint32_t>(std::max(lineCount, 0)) + 1 : 0;
-  run.costUs += run.options.frameCostMs * 1000u + lines * run.options.lineCostUs;
-  headless::advanceClock(run.costUs / 1000);
+  const uint64_t lines = run.benchmark ? static_cast<uint64_t>(std::max(lineCount, 0)) + 1 : 0;
+  run.costUs += uint64_t{run.options.frameCostMs} * 1000 + lines * run.options.lineCostUs;
+  headless::advanceClock(static_cast<uint32_t>(run.costUs / 1000));  // the clock wraps
   run.costUs %= 1000;
   const std::vector<KeyPress>& keys = run.options.keys;
   for (; run.nextKey < keys.size() && keys[run.nextKey].frame <= run.frame; ++run.nextKey) {
@@ -262,8 +338,39 @@ void onFrame() {
     pushKeyDown(keys[run.nextKey].symbol);
     ++run.keysPushed;
   }
+  // After the script's keys, as when the storm was one list with them.
+  if (const int32_t key = run.storm ? run.storm->next() : 0) {
+    pushKeyDown(key);
+    ++run.keysPushed;
+  }
   if (run.frame == run.options.frames - 1 || run.frame == run.quitFrame) pushKeyDown(ESCAPE);  // last, so it wins
   ++run.frame;
+}
+
+// Opens the WAV under its temporary name; false after saying why.
+bool openWav(const std::string& path) {
+  run.wavFile = std::make_unique<OutputFile>(path);
+  if (!run.wavFile->ok()) return false;
+  SF_INFO info = {};
+  info.samplerate = SAMPLE_RATE;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  run.wav = sf_open(run.wavFile->path().c_str(), SFM_WRITE, &info);
+  return run.wav != nullptr || run.wavFile->fail(sf_strerror(nullptr));
+}
+
+// Closes the WAV and, unless the run failed, puts it in place; false after
+// saying why.
+bool closeWav() {
+  if (run.wav == nullptr) return true;
+  const int closed = sf_close(run.wav);  // writes the header's final sizes
+  run.wav = nullptr;
+  if (run.failed) {
+    run.wavFile->discard();
+    return true;  // the run's own failure has been said
+  }
+  if (closed != 0) return run.wavFile->fail(sf_error_number(closed));
+  return run.wavFile->commit();
 }
 
 void finish() {
@@ -271,9 +378,8 @@ void finish() {
   if (!run.options.rssFrames.empty())
     std::printf("end frames=%" PRId64 " keys=%" PRId64 " rss=%" PRId64 " KiB heap=%" PRId64 " KiB\n", run.frame,
                 run.keysPushed, soak::residentKiB(), soak::heapInUseKiB());
-  if (run.wav) sf_close(run.wav);
-  run.wav = nullptr;
   std::fflush(stdout);
+  if (!closeWav()) std::_Exit(1);  // at exit, this is the one way to a failure status
 }
 
 }  // namespace
@@ -282,7 +388,6 @@ int main(int argc, char** argv) {
   Options& options = run.options;
   std::vector<std::string> keyArgs;
   std::string keyScript, pngList, rssList;
-  uint64_t stormSeed = 0;
   CLI::App app{
       "praxi912-runner: runs the PRAXI912 presentation headless (SDL's dummy video and audio drivers) on a "
       "virtual clock that moves only when the frame-rate governor sleeps, so every run is reproducible bit for "
@@ -291,8 +396,9 @@ int main(int argc, char** argv) {
       "exits with status 0. SIGINT, SIGTERM and SIGHUP end a run the same way at the next frame, with status "
       "128 + the signal's number (130, 143, 129).\nKEY is one character (m, 5, q), space, esc, or a decimal SDL key symbol of two or "
       "more digits (283)."};
-  app.add_option("-n,--frames", options.frames, "frames to run before Esc is pressed (default 250)")
-      ->check(CLI::PositiveNumber);
+  std::list<NumberOption> numbers;
+  numbers.emplace_back(app, "-n,--frames", options.frames, 1, LAST_FRAME,
+                       "frames to run before Esc is pressed (default 250)");
   app.add_option("-k,--key", keyArgs, "FRAME:KEY, press KEY at the key poll of FRAME (repeatable)");
   app.add_option("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
   app.add_option("--png", pngList, "frames to write as PNG, as presented (list and ranges: 0,10-20)");
@@ -303,10 +409,9 @@ int main(int argc, char** argv) {
                "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
                "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
                "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
-  app.add_option("--cycles", options.cycles,
-                 "whole cycles of the part sequence to run: Esc is pressed in the first frame of the next one "
-                 "(without --frames, no frame limit)")
-      ->check(CLI::PositiveNumber);
+  numbers.emplace_back(app, "--cycles", options.cycles, 1, LAST_FRAME,
+                       "whole cycles of the part sequence to run: Esc is pressed in the first frame of the next one "
+                       "(without --frames, no frame limit)");
   app.add_flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
   app.add_flag("--cycle", options.listCycle,
                "print the part sequence's cycle, a line per step: \"step I FRAMES fixed|word NAME\" (fixed: it "
@@ -315,18 +420,25 @@ int main(int argc, char** argv) {
   app.add_flag("--timing", options.timing,
                "print a line per frame: \"time N tick=MS count=FPSCount rate=FPSRate target=FPSTarget "
                "sleep=BUDGET_US lines=L\" (tick: the virtual clock at the frame's governor tick)");
-  app.add_option("--clock-start", options.clockStartMs, "virtual clock reading at start, in ms (default 0; the "
-                                                         "microsecond clock wraps at 4294967.296 ms)");
-  app.add_option("--frame-cost", options.frameCostMs, "virtual ms every frame takes besides its sleep (default 0)");
-  app.add_option("--line-cost", options.lineCostUs,
-                 "virtual us each line of the lines benchmark takes, so its count settles as on a real machine");
-  app.add_option("--storm", stormSeed, "press a seeded random storm of every command key but Esc and q: bursts, "
-                                       "then calm stretches of several whole cycles without space");
+  numbers.emplace_back(app, "--clock-start", options.clockStartMs, 0, UINT32_MAX,
+                       "virtual clock reading at start, in ms (default 0; the microsecond clock wraps at "
+                       "4294967.296 ms)");
+  numbers.emplace_back(app, "--frame-cost", options.frameCostMs, 0, UINT32_MAX,
+                       "virtual ms every frame takes besides its sleep (default 0)");
+  numbers.emplace_back(app, "--line-cost", options.lineCostUs, 0, UINT32_MAX,
+                       "virtual us each line of the lines benchmark takes, so its count settles as on a real machine");
+  const NumberOption& storm =
+      numbers.emplace_back(app, "--storm", options.stormSeed, 0, UINT64_MAX,
+                           "press a seeded random storm of every command key but Esc and q: bursts, then calm "
+                           "stretches of several whole cycles without space");
   app.add_option("--report-rss", rssList,
                  "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
                  "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
                  "counted)");
   CLI11_PARSE(app, argc, argv);
+  for (const NumberOption& number : numbers)
+    if (!number.read()) return 2;
+  options.storm = storm.given();
   if (options.listCycle) {
     for (int32_t step = 0; step < PRAXI912_CYCLE_STEPS; ++step) {
       const PRAXI912Step& entry = PRAXI912_CYCLE[step];
@@ -361,24 +473,12 @@ int main(int argc, char** argv) {
                  rssList.c_str());
     return 2;
   }
-  if (app.count("--storm") > 0)
-    for (const soak::StormKey& key : soak::stormKeys(stormSeed, options.frames))
-      options.keys.push_back({key.frame, key.symbol});
+  if (options.storm) run.storm.emplace(options.stormSeed);  // drawn frame by frame
   // Frame order; keys of one frame keep their order, so the later one still wins.
   std::stable_sort(options.keys.begin(), options.keys.end(),
                    [](const KeyPress& a, const KeyPress& b) { return a.frame < b.frame; });
   headless::setClock(options.clockStartMs);
-  if (!options.wavPath.empty()) {
-    SF_INFO info = {};
-    info.samplerate = SAMPLE_RATE;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    run.wav = sf_open(options.wavPath.c_str(), SFM_WRITE, &info);
-    if (!run.wav) {
-      std::fprintf(stderr, "praxi912-runner: cannot write %s: %s\n", options.wavPath.c_str(), sf_strerror(nullptr));
-      return 2;
-    }
-  }
+  if (!options.wavPath.empty() && !openWav(options.wavPath)) return 2;
 
   // finish runs at exit before SDL shuts down: the last blank line and the WAV are complete.
   if (!headless::start({onPresent, onFrame, onRoutine, finish}, "praxi912-runner")) return 1;

@@ -27,19 +27,14 @@ uint64_t splitmix64(uint64_t& state) {
 
 }  // namespace
 
-std::vector<StormKey> stormKeys(uint64_t seed, int64_t frames) {
-  std::vector<StormKey> keys;
-  uint64_t state = seed;
-  for (int64_t frame = 0; frame < frames; ++frame) {
-    const bool burst = frame % STORM_BLOCK < STORM_BURST;
-    const uint64_t odds = burst ? STORM_BURST_ODDS : STORM_CALM_ODDS;
-    if (splitmix64(state) % odds != 0) continue;
-    // Calm stretches skip space (index 0): no routine is cut short there.
-    const uint64_t first = burst ? 0 : 1;
-    const uint64_t pick = first + splitmix64(state) % (COMMAND_COUNT - first);
-    keys.push_back({frame, COMMAND_KEYS[pick]});
-  }
-  return keys;
+int32_t Storm::next() {
+  const int64_t frame = frame_++;
+  const bool burst = frame % STORM_BLOCK < STORM_BURST;
+  const uint64_t odds = burst ? STORM_BURST_ODDS : STORM_CALM_ODDS;
+  if (splitmix64(state_) % odds != 0) return 0;
+  // Calm stretches skip space (index 0): no routine is cut short there.
+  const uint64_t first = burst ? 0 : 1;
+  return COMMAND_KEYS[first + splitmix64(state_) % (COMMAND_COUNT - first)];
 }
 
 int64_t residentKiB() {

@@ -2,14 +2,8 @@
 // process's resident memory, for long unattended runs of the headless runner.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 namespace praxi::soak {
-
-struct StormKey {
-  int64_t frame;   // the frame whose key poll sees the key
-  int32_t symbol;  // SDL key symbol
-};
 
 // ---- Storm -------------------------------------------------------------------
 // Frames are grouped in blocks of STORM_BLOCK: a burst of STORM_BURST frames in
@@ -22,7 +16,17 @@ constexpr int64_t STORM_BURST = 4000;
 constexpr uint64_t STORM_BURST_ODDS = 6;
 constexpr uint64_t STORM_CALM_ODDS = 400;
 
-std::vector<StormKey> stormKeys(uint64_t seed, int64_t frames);  // in frame order; same seed, same storm
+// Drawn frame by frame as the run reaches each frame, so a run of any length
+// keeps nothing but the generator's state. Same seed, same storm.
+class Storm {
+ public:
+  explicit Storm(uint64_t seed) : state_(seed) {}
+  int32_t next();  // the key of the next frame (0, 1, 2, ... one call each), or 0 for none
+
+ private:
+  uint64_t state_;
+  int64_t frame_ = 0;
+};
 
 // ---- Memory ------------------------------------------------------------------
 int64_t residentKiB();   // VmRSS of this process in KiB; -1 when /proc cannot tell
