@@ -15,6 +15,7 @@
 #include "../tests/imaging/IMGReference.h"
 #include "imaging/IMG.h"
 #include "imaging/IMGFX.h"
+#include "imaging/IMGKernels.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ BENCHMARK_CAPTURE(BM_Pass, IMGFade, [](IMG* img, IMG*) { IMGFade(img, 0x010101);
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlow, [](IMG* src, IMG* dst) { IMGFXGlow(src, dst, 3); });
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlare, [](IMG* src, IMG* dst) { IMGFXGlare(src, dst); });
 // The per-pixel definitions the fast kernels replace
-BENCHMARK_CAPTURE(BM_Pass, ReferenceGlow, [](IMG* src, IMG* dst) { reference::glow(src, dst, 3); });
-BENCHMARK_CAPTURE(BM_Pass, ReferenceGlare, [](IMG* src, IMG* dst) { reference::glare(src, dst); });
+BENCHMARK_CAPTURE(BM_Pass, ReferenceGlow, [](IMG* src, IMG* dst) { imgk::glowPixels(src, dst, 3); });
+BENCHMARK_CAPTURE(BM_Pass, ReferenceGlare, [](IMG* src, IMG* dst) { imgk::glarePixels(src, dst); });
 
 }  // namespace

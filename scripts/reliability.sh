@@ -167,7 +167,7 @@ reader() {
   echo "  34 loops of 80 000 values (61.7 s of sound) have played. $tsan_line, no report."
   echo "- LeakSanitizer, AddressSanitizer and UBSan over the unit and runner tests (RelWithDebInfo,"
   echo "  \`ASAN_OPTIONS=detect_leaks=1\`, the real-window tests excepted): $lsan_line, no report."
-  echo "  \`tests/vector/Lifecycle_test.cpp\` takes every module that owns memory through New, refill, Copy,"
+  echo "  \`tests/library/Lifecycle_test.cpp\` takes every module that owns memory through New, refill, Copy,"
   echo "  a copy of the copy and Free."
   echo
   echo "## CI's share"

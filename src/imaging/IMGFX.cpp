@@ -411,6 +411,14 @@ bool refused(const IMG* src, const IMG* dst, int32_t s) {
 
 }  // namespace
 
+// ---- Per-pixel definitions of glow and glare
+
+void imgk::glowPixels(const IMG* src, IMG* dst, int32_t s) {
+  eachPixel(src, dst, [s](const PixelTaps& p) { return glowAt(p, s); });
+}
+
+void imgk::glarePixels(const IMG* src, IMG* dst) { eachPixel(src, dst, glareAt); }
+
 // ---- Weighted averages
 
 void IMGFXGlare3(const IMG* src, IMG* dst) {
@@ -421,7 +429,7 @@ void IMGFXGlare3(const IMG* src, IMG* dst) {
 void IMGFXGlare(const IMG* src, IMG* dst) {
   if (refused(src, dst)) return;
   if (!rowsApply(src, dst)) {
-    eachPixel(src, dst, glareAt);
+    imgk::glarePixels(src, dst);
     return;
   }
   eachRow(src, dst, GlareWord{}, glareBlockRow);
@@ -461,7 +469,7 @@ void IMGFXBoxBlur(const IMG* src, IMG* dst, int32_t r) {
 void IMGFXGlow(const IMG* src, IMG* dst, int32_t s) {
   if (refused(src, dst, s)) return;
   if (!rowsApply(src, dst)) {
-    eachPixel(src, dst, [s](const PixelTaps& p) { return glowAt(p, s); });
+    imgk::glowPixels(src, dst, s);
     return;
   }
   const int32_t shift = std::min(s, NO_SHIFT_LEFT);

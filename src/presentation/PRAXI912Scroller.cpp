@@ -6,7 +6,6 @@
 #include "effects/LSCROLL.h"
 #include "imaging/RASTER.h"
 #include "base/RAND.h"
-#include "presentation/PRAXI912Music.h"
 #include "vector/LFONT.h"
 
 namespace praxi {
@@ -55,7 +54,6 @@ void renewBars() {
 
 void PRAXI912Scroller() {
   fadeStep = 0x707070u;
-  PRAXI912SetMusicPeriod(160);
   if (!scroller) {
     scroller = LSCROLLNew();
     LSCROLLSet(scroller, scrollText, font8, canvas);

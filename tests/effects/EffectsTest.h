@@ -6,15 +6,13 @@
 
 #include "Owned.h"
 #include "RandDraws.h"
-#include "imaging/IMG.h"
-#include "base/RAND.h"
-#include "vector/FONT.h"
-
 #include "TestImage.h"
+#include "base/RAND.h"
+#include "imaging/IMG.h"
+#include "vector/FONT.h"
 
 namespace praxi::test {
 
-// A black w x h image.
 // The next n numbers of the generator; the generator is left where it was.
 inline std::vector<int32_t> peek(int n) {
   const uint32_t state = randState();

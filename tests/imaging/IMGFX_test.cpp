@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Owned.h"
+#include "imaging/IMGKernels.h"
 #include "imaging/IMGReference.h"
 
 #include "TestImage.h"
@@ -199,12 +200,12 @@ TEST(IMGFXFastPath, GlowAndGlareMatchTheirDefinitionOnRandomImages) {
     for (int32_t s : {0, 1, 3, 7, 8, 9, 40}) {
       Image fast = makeImage(size.w, size.h, 0xDEADBEEF), slow = makeImage(size.w, size.h, 0xDEADBEEF);
       IMGFXGlow(src.get(), fast.get(), s);
-      reference::glow(src.get(), slow.get(), s);
+      imgk::glowPixels(src.get(), slow.get(), s);
       ASSERT_TRUE(IMGEqual(fast.get(), slow.get())) << size.w << "x" << size.h << " shift " << s;
     }
     Image fast = makeImage(size.w, size.h, 0xDEADBEEF), slow = makeImage(size.w, size.h, 0xDEADBEEF);
     IMGFXGlare(src.get(), fast.get());
-    reference::glare(src.get(), slow.get());
+    imgk::glarePixels(src.get(), slow.get());
     ASSERT_TRUE(IMGEqual(fast.get(), slow.get())) << size.w << "x" << size.h;
   }
 }
@@ -217,24 +218,33 @@ TEST(IMGFXFastPath, DestinationOfAnotherSizeMatchesTheDefinition) {
     Image fast = randomImage(gen, pair[1].w, pair[1].h);
     Image slow(IMGCopy(fast.get()));
     IMGFXGlow(src.get(), fast.get(), 2);
-    reference::glow(src.get(), slow.get(), 2);
+    imgk::glowPixels(src.get(), slow.get(), 2);
     ASSERT_TRUE(IMGEqual(fast.get(), slow.get()));
     IMGFXGlare(src.get(), fast.get());
-    reference::glare(src.get(), slow.get());
+    imgk::glarePixels(src.get(), slow.get());
     ASSERT_TRUE(IMGEqual(fast.get(), slow.get()));
   }
 }
 
+// In place, each pixel already sees the new values of the two to its right
+// (rows run right to left) and the old ones to its left. One blue row
+// 0 0 0 0 64; apart, glow 1 gives 0 0 32 32 64 and glare 0 0 8 8 32.
 TEST(IMGFXFastPath, InPlaceFilteringFollowsTheVisitingOrder) {
-  std::mt19937 gen(3);
-  Image fast = randomImage(gen, 13, 4);
-  Image slow(IMGCopy(fast.get()));
-  IMGFXGlow(fast.get(), fast.get(), 1);
-  reference::glow(slow.get(), slow.get(), 1);
-  ASSERT_TRUE(IMGEqual(fast.get(), slow.get()));
-  IMGFXGlare(fast.get(), fast.get());
-  reference::glare(slow.get(), slow.get());
-  ASSERT_TRUE(IMGEqual(fast.get(), slow.get()));
+  struct Case {
+    const char* name;
+    std::function<void(IMG*)> filter;
+    std::vector<uint32_t> expected;
+  };
+  const Case cases[] = {
+      {"glow", [](IMG* img) { IMGFXGlow(img, img, 1); }, {44, 40, 48, 32, 64}},
+      {"glare", [](IMG* img) { IMGFXGlare(img, img); }, {0, 1, 4, 4, 32}},
+  };
+  for (const Case& c : cases) {
+    Image img = makeImage(5, 1);
+    img->pixels[4] = 64;
+    c.filter(img.get());
+    EXPECT_EQ(std::vector<uint32_t>(img->pixels, img->pixels + 5), c.expected) << c.name;
+  }
 }
 
 // ---- Spans

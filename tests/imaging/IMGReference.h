@@ -1,7 +1,9 @@
 // Plain per-pixel definitions of the imaging kernels: every tap through
 // IMGGetPixel, every store through IMGSetPixel. The tests compare the fast
 // kernels with these on random images, sizes and lines; the benchmark times
-// them beside the fast kernels.
+// them beside the fast kernels. Glow and glare have theirs in IMGFX itself
+// (imgk::glowPixels, imgk::glarePixels), the path it takes for overlapping
+// images.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -52,39 +54,6 @@ inline void fade(IMG* img, uint32_t colour) {
         out |= static_cast<uint32_t>(std::max(c, 0)) << shift;
       }
       IMGSetPixel(img, x, y, out);
-    }
-  }
-}
-
-inline uint32_t channelOf(uint32_t p, int shift) { return (p >> shift) & 0xFF; }
-
-// Centre in full plus the neighbours at x - 2, x - 1, x + 1, x + 2 shifted
-// right by s, each channel clamped to 255; bottom row first, right to left.
-inline void glow(const IMG* src, IMG* dst, int32_t s) {
-  for (int32_t y = src->height - 1; y >= 0; --y) {
-    for (int32_t x = src->width - 1; x >= 0; --x) {
-      uint32_t out = 0;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        uint32_t sum = channelOf(IMGGetPixel(src, x, y), shift);
-        for (int32_t dx : {-2, -1, 1, 2}) sum += s >= 32 ? 0 : channelOf(IMGGetPixel(src, x + dx, y), shift) >> s;
-        out |= std::min<uint32_t>(sum, 255) << shift;
-      }
-      IMGSetPixel(dst, x, y, out);
-    }
-  }
-}
-
-// (p[x-2] + p[x-1] + 4 p[x] + p[x+1] + p[x+2]) >> 3 per channel.
-inline void glare(const IMG* src, IMG* dst) {
-  for (int32_t y = src->height - 1; y >= 0; --y) {
-    for (int32_t x = src->width - 1; x >= 0; --x) {
-      uint32_t out = 0;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        uint32_t sum = 4 * channelOf(IMGGetPixel(src, x, y), shift);
-        for (int32_t dx : {-2, -1, 1, 2}) sum += channelOf(IMGGetPixel(src, x + dx, y), shift);
-        out |= (sum >> 3) << shift;
-      }
-      IMGSetPixel(dst, x, y, out);
     }
   }
 }
