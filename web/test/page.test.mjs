@@ -22,7 +22,6 @@ const { values: options } = parseArgs({
 const site = resolve(options.site);
 const runnerPath = resolve(options.runner);
 
-const BLACK = '9c735bed0a722325';  // the hash of an all-black 256 x 256 image
 const HOLD_MS = 150;               // a press and release between two key polls is lost
 const HASHED = 600;
 
@@ -259,7 +258,8 @@ async function keys(browser, base) {
   const end = await page.evaluate(() => ({ state: window.praxiState(), hashes: window.praxiHashes.slice(-32),
     overlay: !document.getElementById('overlay').hidden && document.getElementById('action').textContent }));
   check(end.state === 'ended' && end.overlay === 'ended', 'Esc: the page reaches its ended state', `${end.state}`);
-  check(end.hashes.length === 32 && end.hashes[0] !== BLACK && end.hashes.slice(1).every((h) => h === BLACK),
+  const black = nativePresents(1)[0].image;  // the first present of all shows the black canvas
+  check(end.hashes.length === 32 && end.hashes[0] !== black && end.hashes.slice(1).every((h) => h === black),
     'Esc: the picture fades to black over the last 32 presents');
   const callbacks = await page.evaluate(() => window.praxiAudio.callbacks);
   await sleep(1000);
