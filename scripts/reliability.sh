@@ -4,7 +4,9 @@
 #   - the 100 000-frame soak under a key storm (ASan + UBSan, and Release),
 #   - the 10-minute soak of the real PRAXI912 in Xvfb with disk audio,
 #   - the audio thread against the frame pipeline under ThreadSanitizer,
-#   - the unit and runner tests under AddressSanitizer + UBSan with LeakSanitizer.
+#   - the unit and runner tests under AddressSanitizer + UBSan with LeakSanitizer,
+#   - every program that writes a file, made to fail four ways (the same build),
+#   - the runner started for 999 999 999 999 frames under the storm.
 # Takes a quarter of an hour or more. Any failure stops the document from
 # being written and fails the script. PRAXI_JOBS sets the build's parallel
 # jobs (default all threads), PRAXI_ASAN_DIR and PRAXI_RELEASE_DIR the build
@@ -45,6 +47,20 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   timed "$logs/lsan.log" ctest --test-dir "$asan_dir" -j"$jobs" --output-on-failure -LE window
 grep -E 'tests passed' "$logs/lsan.log"
 
+stage "written files: every program that writes one, against /dev/full, a read-only and a missing folder, a size limit"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  timed "$logs/files.log" ctest --test-dir "$asan_dir" -j"$jobs" --output-on-failure -L files
+grep -E 'tests passed' "$logs/files.log"
+# Frame 200 of a run as long as --frames allows: the storm is drawn as the run goes.
+cmake -S . -B "$PRAXI_RELEASE_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$PRAXI_RELEASE_DIR" -j"$jobs" --target praxi912-runner >/dev/null
+storm_start=$EPOCHREALTIME
+storm_rss=$("$PRAXI_RELEASE_DIR/tools/runner/praxi912-runner" -n 999999999999 --storm 1 --hash --report-rss 200 2>/dev/null |
+  grep -m1 '^rss 200 ' | awk '{print $3}') || true  # the runner ends on SIGPIPE once grep has its line
+[ -n "$storm_rss" ] || { echo "FAILED: the endless storm run did not reach frame 200"; exit 1; }
+storm_seconds=$(awk -v a="$storm_start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+echo "endless storm: frame 200 after $storm_seconds s, $storm_rss KiB resident"
+
 stage "ThreadSanitizer: the audio thread against the sound step"
 timed "$logs/tsan.log" bash scripts/test.d/tsan.sh
 grep -E 'tests passed' "$logs/tsan.log"
@@ -74,6 +90,7 @@ soak_ref=$(grep -Eo 'rss@[0-9]+' <<<"$soak_asan" | head -1 | cut -d@ -f2)
 kib() { grep -Eo "$2=[0-9]+KiB" <<<"$1" | head -1 | sed -E 's/.*=([0-9]+)KiB/\1/'; }
 soak_seconds() { grep -Eo 'in [0-9]+ s' <<<"$1" | grep -Eo '[0-9]+'; }
 lsan_line=$(grep -E 'tests passed' "$logs/lsan.log" | tail -1)
+files_line=$(grep -E 'tests passed' "$logs/files.log" | tail -1)
 tsan_line=$(grep -E 'tests passed' "$logs/tsan.log" | tail -1)
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
 memory=$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)
@@ -169,6 +186,29 @@ reader() {
   echo "  \`ASAN_OPTIONS=detect_leaks=1\`, the real-window tests excepted): $lsan_line, no report."
   echo "  \`tests/library/Lifecycle_test.cpp\` takes every module that owns memory through New, refill, Copy,"
   echo "  a copy of the copy and Free."
+  echo
+  echo "## Written files"
+  echo
+  echo "Every program that writes a file (the runner's PNG frames and WAV, each example's \`--out\` PNG, the sheet"
+  echo "tool's sheets and zoom) writes it through \`tools/common/OutputFile\`: under a hidden temporary name in"
+  echo "the same folder, every write and the close checked (libpng's errors through its own write and error"
+  echo "functions, libsndfile's written count and \`sf_close\`), renamed into place only when whole. A failure"
+  echo "prints one line, \`cannot write PATH: REASON\`, removes the temporary file and ends with a non-zero"
+  echo "status; a runner whose PNG fails drops its WAV too. A path naming a device (\`/dev/null\`, \`/dev/full\`)"
+  echo "is written in place, never replaced. \`IMGSavePPM\` removes the plain file it could not finish."
+  echo
+  echo "\`tests/write_failures.cmake\` runs each program (runner PNG, runner WAV, the examples, both sheet modes)"
+  echo "after a control run four ways: its file a link to \`/dev/full\`, a folder without write permission, a"
+  echo "missing folder, and a 1 KiB file-size limit with SIGXFSZ ignored. Each must exit non-zero, print the"
+  echo "line and leave no regular file. Root ignores permission bits, so as root those runs drop to user"
+  echo "nobody (\`setpriv\`); as any other user the folder's mode does it. Under AddressSanitizer + UBSan:"
+  echo "$files_line, no report."
+  echo
+  echo "The runner's key storm is drawn frame by frame from the generator's state, the same keys as the list"
+  echo "it built before the run (4705 keys in 100 000 frames for seed 912); \`--frames 999999999999 --storm 1\`"
+  echo "reached frame 200 after $storm_seconds s with $storm_rss KiB resident (the whole list built first ended in"
+  echo "\`bad_alloc\`). Every numeric option is whole decimal digits within its range, refused otherwise with"
+  echo "one line that says the range (\`--frames 0: must be a whole number 1 ... 999999999999\`)."
   echo
   echo "## CI's share"
   echo
