@@ -1,5 +1,5 @@
-# Installation: the two deliverables, the praxi912 library, its headers under
-# include/praxi912/ (keeping the subsystem folders, so "imaging/IMG.h" works
+# Installation: the two deliverables, the praxi912 library, its public headers
+# under include/praxi912/ (keeping the subsystem folders, so "imaging/IMG.h" works
 # with -I<prefix>/include/praxi912), a pkg-config file and a CMake package.
 option(PRAXI_INSTALL "Add the install rules" ${PRAXI_TOP_LEVEL})
 if(NOT PRAXI_INSTALL)
@@ -14,7 +14,20 @@ set(PRAXI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/praxi912)
 
 install(TARGETS PRAXI912 PRAXI912-FS RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS praxi912 EXPORT praxi912Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${PRAXI_ROOT}/src/ DESTINATION ${PRAXI_INCLUDE_DIR} FILES_MATCHING PATTERN "*.h")
+# The public headers: each module's manual and what they include. The ones
+# below serve only the library's own sources and stay out.
+set(PRAXI_INTERNAL_HEADERS
+  base/FIXED.h base/IDENT.h base/TRACE.h base/WRAP.h  # arithmetic and records of the sources
+  imaging/IMGCompose.h imaging/IMGKernels.h           # kernels IMG and IMGFX share
+  platform/TARGET.h                                   # the build target switch
+  presentation/PRAXI912SineLines.h                    # what the waves and the curtain share
+  vector/SLOTS.h)                                     # the slot array behind LIST and ARRAY
+file(GLOB_RECURSE PRAXI_HEADERS RELATIVE ${PRAXI_ROOT}/src CONFIGURE_DEPENDS ${PRAXI_ROOT}/src/*.h)
+list(REMOVE_ITEM PRAXI_HEADERS ${PRAXI_INTERNAL_HEADERS})
+foreach(header IN LISTS PRAXI_HEADERS)
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES ${PRAXI_ROOT}/src/${header} DESTINATION ${PRAXI_INCLUDE_DIR}/${folder})
+endforeach()
 
 # pkg-config: the prefix is found from the file's own place, so the file stays
 # right whatever prefix `cmake --install --prefix` is given.

@@ -16,6 +16,6 @@ done
 cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/example-}"
 mkdir -p docs/images
 for name in "${names[@]}"; do
-  "$build/examples/$name/example-$name" --frames "$frames" --out "docs/images/example-$name.png"
+  "$build/examples/example-$name" --frames "$frames" --out "docs/images/example-$name.png"
   echo "docs/images/example-$name.png"
 done

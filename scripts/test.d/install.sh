@@ -15,6 +15,17 @@ for program in PRAXI912 PRAXI912-FS; do
   [ -x "$tmp/prefix/bin/$program" ] || { echo "install.sh: $program not installed"; exit 1; }
 done
 [ -f "$tmp/prefix/include/praxi912/imaging/IMG.h" ] || { echo "install.sh: headers not installed"; exit 1; }
+# Only public headers, and each one complete with what is installed beside it.
+for internal in imaging/IMGKernels.h imaging/IMGCompose.h vector/SLOTS.h base/WRAP.h; do
+  [ ! -e "$tmp/prefix/include/praxi912/$internal" ] || { echo "install.sh: internal $internal installed"; exit 1; }
+done
+sdl_flags=$(pkg-config --cflags sdl)
+while IFS= read -r header; do
+  # shellcheck disable=SC2086  # the flags are meant to split
+  echo "#include \"${header#"$tmp/prefix/include/praxi912/"}\"" |
+    c++ -std=c++20 -fsyntax-only -x c++ -I"$tmp/prefix/include/praxi912" $sdl_flags - ||
+    { echo "install.sh: $header does not compile on its own"; exit 1; }
+done < <(find "$tmp/prefix/include/praxi912" -name '*.h')
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 pc=$(find "$tmp/prefix" -name praxi912.pc)
