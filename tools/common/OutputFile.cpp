@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -37,7 +38,7 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)), path_(t
     failErrno(EISDIR);
     return;
   }
-  static unsigned serial = 0;  // several files of one process are open at once
+  static std::atomic<unsigned> serial = 0;  // several files of one process may be open at once
   for (int tries = 0; fd_ < 0 && tries < TEMPORARY_NAME_TRIES; ++tries) {
     const std::string hidden = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(serial++) + ".tmp";
     const std::string candidate = (final.parent_path() / hidden).string();

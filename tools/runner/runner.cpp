@@ -115,7 +115,8 @@ class NumberOption {
   NumberOption(CLI::App& app, const std::string& flags, T& field, uint64_t min, uint64_t max, const std::string& help)
       : name_(flags.substr(flags.rfind(',') + 1)), min_(min), max_(max),
         store_([&field](uint64_t value) { field = static_cast<T>(value); }) {
-    option_ = app.add_option(flags, text_, help);
+    option_ = app.add_option(flags, text_, help + " [" + std::to_string(min) + " ... " + std::to_string(max) + "]")
+                  ->type_name("N");
   }
   NumberOption(const NumberOption&) = delete;
   NumberOption& operator=(const NumberOption&) = delete;
