@@ -3,6 +3,7 @@
 #include "Png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -43,6 +44,12 @@ bool encode(png_structp png, png_infop info, int32_t width, int32_t height, cons
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  // Speed over size: one fixed filter instead of trying all five on every
+  // row, and zlib's run-length matching, which suits flat and dark frames;
+  // a frame takes a few milliseconds and about a third more bytes.
+  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   for (int32_t y = 0; y < height; ++y) {
     const uint32_t* src = pixels + static_cast<size_t>(y) * width;
