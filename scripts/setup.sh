@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl1.2-compat-dev
   libgtest-dev libbenchmark-dev
   libpng-dev libsndfile1-dev libcli11-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
 )

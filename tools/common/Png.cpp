@@ -1,5 +1,6 @@
 // Png: a thin libpng writer for pictures of images and sheets, through
-// OutputFile, so a failed write leaves no PNG behind.
+// OutputFile, so a failed write leaves no PNG behind; and a reader through
+// libpng's simplified API for the tests that compare against them.
 #include "Png.h"
 
 #include <png.h>
@@ -86,6 +87,22 @@ bool writePng(const std::string& path, int32_t width, int32_t height, const uint
   png_destroy_write_struct(&png, &info);
   if (!encoded) return out.fail(sink.error);  // after a failed write, out has reported already
   return out.commit();
+}
+
+bool readPng(const std::string& path, int32_t& width, int32_t& height, std::vector<uint32_t>& pixels) {
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_BGRA;  // little-endian words 0xAARRGGBB
+  pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  for (uint32_t& p : pixels) p &= 0xFFFFFFu;
+  width = static_cast<int32_t>(image.width);
+  height = static_cast<int32_t>(image.height);
+  return true;
 }
 
 }  // namespace praxi

@@ -21,9 +21,12 @@
 // --cycle lists the part sequence's cycle as the presentation defines it, so
 // tests and scripts take the order and the frame counts from there.
 //
+// --video films the run: every present on the virtual clock, the sound of
+// every frame beside it (tools/video, FFmpeg's libraries).
+//
 // Depends on the praxi912 library (presentation), the headless start, the
-// frame hash and libpng through praxi_tools_common, praxi_soak, libsndfile and
-// CLI11.
+// frame hash and libpng through praxi_tools_common, praxi_soak, praxi_video,
+// libsndfile and CLI11.
 #include <SDL.h>
 #include <sndfile.h>
 
@@ -44,14 +47,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Film.h"
 #include "FrameHash.h"
 #include "Headless.h"
 #include "Keys.h"
 #include "OutputFile.h"
 #include "Png.h"
+#include "Progress.h"
 #include "Storm.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
+#include "platform/SDLQUIT.h"
 #include "presentation/PRAXI912.h"
 #include "sound/SDLSND.h"
 
@@ -91,6 +97,10 @@ struct Options {
   std::vector<FrameRange> rssFrames;
   bool storm = false;
   uint64_t stormSeed = 0;
+  std::string videoPath;
+  VideoSettings video;
+  int64_t videoFrom = 0;
+  bool quiet = false;
 };
 
 // Whole decimal numbers up to max, digits only; false for anything else
@@ -214,6 +224,7 @@ bool parseFrameList(const std::string& text, std::vector<FrameRange>& ranges) {
 struct Snapshot {
   int32_t width = 0, height = 0;
   std::vector<uint32_t> pixels;
+  uint32_t clockMs = 0;  // when it was presented
   bool pending = false;  // presented and not yet reported
 };
 
@@ -232,6 +243,8 @@ struct Run {
   std::unique_ptr<OutputFile> wavFile;
   SNDFILE* wav = nullptr;  // writes wavFile->path()
   bool failed = false;     // a write failed: the process exits with 1, the WAV is dropped
+  Film film;               // open from --video's start until the last frame is filmed
+  Progress progress;
 } run;
 
 bool inRanges(const std::vector<FrameRange>& ranges, int64_t frame) {
@@ -247,11 +260,50 @@ std::string imageFields(const Snapshot& s) {
   return text;
 }
 
+// A write failed and said so: the run ends with status 1 and keeps no WAV.
+[[noreturn]] void failRun() {
+  run.failed = true;
+  std::exit(1);  // finish() drops the WAV
+}
+
+// ---- Filming -----------------------------------------------------------------
+
+// Frames --from ... last and the blank pauses between them; the film closes
+// with the last frame, before the quit key's closing fade.
+bool filming() { return run.film.isOpen() && run.frame >= run.options.videoFrom; }
+
+void filmFailed() {
+  if (!run.film.error().empty()) std::fprintf(stderr, "praxi912-runner: %s\n", run.film.error().c_str());
+  failRun();
+}
+
+void filmPicture(const Snapshot& s) {
+  if (!run.film.picture(s.pixels.data(), s.clockMs)) filmFailed();
+}
+
+void filmSound(const std::vector<int16_t>& sound, bool last) {
+  if (!run.film.sound(sound.data(), sound.size())) filmFailed();
+  const int64_t done = run.frame - run.options.videoFrom + 1;
+  if (!last) return run.progress.update(done, run.film.seconds());
+  if (SDLQUITStatus() != SDLQUIT_NONE) return;  // stopped: the exit abandons it
+  if (!run.film.close()) filmFailed();
+  run.progress.finish(done, run.film.seconds());
+}
+
+// An exit before the last frame leaves nothing that looks finished.
+void abandonFilm() {
+  if (!run.film.isOpen()) return;
+  run.film.discard();
+  std::fprintf(stderr, "praxi912-runner: %s: stopped at frame %" PRId64 "; the unfinished film is removed\n",
+               run.film.path().c_str(), run.frame);
+}
+
 // A present that no frame claimed belongs to a blank pause.
 void reportBlank() {
   if (!run.presented.pending) return;
   run.presented.pending = false;
   if (run.options.hash) std::printf("blank %" PRId64 " %s\n", run.frame, imageFields(run.presented).c_str());
+  if (run.frame > run.options.videoFrom && filming()) filmPicture(run.presented);
 }
 
 // This frame's share of the sound, straight from the device callback.
@@ -277,6 +329,7 @@ void onPresent(const IMG* image) {
   s.width = image->width;
   s.height = image->height;
   s.pixels.assign(image->pixels, image->pixels + static_cast<size_t>(image->width) * image->height);
+  s.clockMs = headless::clockMs();
   s.pending = true;
 }
 
@@ -295,12 +348,6 @@ void onRoutine(int32_t step) {
   if (step == 0 && run.options.cycles > 0 && run.cyclesStarted++ == run.options.cycles) run.quitFrame = run.frame;
 }
 
-// A write failed and said so: the run ends with status 1 and keeps no WAV.
-[[noreturn]] void failRun() {
-  run.failed = true;
-  std::exit(1);  // finish() drops the WAV
-}
-
 void onFrame() {
   const std::vector<int16_t> sound = pullSound();
   if (run.wav && sf_write_short(run.wav, sound.data(), static_cast<sf_count_t>(sound.size())) !=
@@ -309,6 +356,11 @@ void onFrame() {
     failRun();
   }
   Snapshot& s = run.presented;
+  const bool last = run.frame == run.options.frames - 1 || run.frame == run.quitFrame;
+  if (filming()) {
+    filmPicture(s);
+    filmSound(sound, last);
+  }
   if (run.options.hash) {
     const uint64_t soundHash = fnv1a(reinterpret_cast<const uint8_t*>(sound.data()), sound.size() * 2);
     const size_t canvasWords = static_cast<size_t>(canvas->width) * canvas->height;
@@ -344,7 +396,7 @@ void onFrame() {
     pushKeyDown(key);
     ++run.keysPushed;
   }
-  if (run.frame == run.options.frames - 1 || run.frame == run.quitFrame) pushKeyDown(ESCAPE);  // last, so it wins
+  if (last) pushKeyDown(ESCAPE);  // last, so it wins
   ++run.frame;
 }
 
@@ -375,6 +427,7 @@ bool closeWav() {
 }
 
 void finish() {
+  abandonFilm();
   reportBlank();
   if (!run.options.rssFrames.empty())
     std::printf("end frames=%" PRId64 " keys=%" PRId64 " rss=%" PRId64 " KiB heap=%" PRId64 " KiB\n", run.frame,
@@ -436,6 +489,20 @@ int main(int argc, char** argv) {
                  "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
                  "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
                  "counted)");
+  app.add_option("--video", options.videoPath,
+                 "film the run into FILE, by its extension: .mp4 (H.264 + AAC), .webm (VP9 + Opus), .mkv (FFV1 + "
+                 "FLAC, lossless), .webp (looping animation, no sound); each present held as long as it stays on "
+                 "screen on the virtual clock, the sound of every frame beside it, up to the last frame");
+  numbers.emplace_back(app, "--video-fps", options.video.fps, 1, 240, "frames per second of the film (default 50)");
+  numbers.emplace_back(app, "--scale", options.video.scale, 1, 8, "enlarge the film N times, nearest neighbour "
+                                                                  "(default 1)");
+  numbers.emplace_back(app, "--crf", options.video.crf, 0, 63,
+                       "quality of .mp4 (0-51, default 23) and .webm (0-63, default 31); lower is better");
+  numbers.emplace_back(app, "--bitrate", options.video.bitrate, 1, 1000000000,
+                       "video bits per second for .mp4 and .webm, instead of --crf");
+  numbers.emplace_back(app, "--from", options.videoFrom, 0, LAST_FRAME,
+                       "first frame of the film; the frames before it run but are not filmed");
+  app.add_flag("-q,--quiet", options.quiet, "no progress line while filming");
   CLI11_PARSE(app, argc, argv);
   for (const NumberOption& number : numbers)
     if (!number.read()) return 2;
@@ -480,6 +547,25 @@ int main(int argc, char** argv) {
                    [](const KeyPress& a, const KeyPress& b) { return a.frame < b.frame; });
   headless::setClock(options.clockStartMs);
   if (!options.wavPath.empty() && !openWav(options.wavPath)) return 2;
+  if (!options.videoPath.empty()) {
+    // Costs make frames outlast the sound pulled for them; the film keeps to the clock.
+    if (options.frameCostMs > 0 || options.lineCostUs > 0) {
+      std::fprintf(stderr, "praxi912-runner: --video: --frame-cost and --line-cost would let the clock run ahead of "
+                           "the sound; film without them\n");
+      return 2;
+    }
+    if (options.videoFrom >= options.frames) {
+      std::fprintf(stderr, "praxi912-runner: --from %" PRId64 ": the run has only %" PRId64 " frames\n",
+                   options.videoFrom, options.frames);
+      return 2;
+    }
+    if (!run.film.open(options.videoPath, options.video)) {
+      if (!run.film.error().empty()) std::fprintf(stderr, "praxi912-runner: %s\n", run.film.error().c_str());
+      return 2;
+    }
+    const int64_t total = options.frames == INT64_MAX ? 0 : options.frames - options.videoFrom;  // 0: --cycles
+    run.progress.start("praxi912-runner: " + options.videoPath, total, options.quiet);
+  }
 
   // finish runs at exit before SDL shuts down: the last blank line and the WAV are complete.
   if (!headless::start({onPresent, onFrame, onRoutine, finish}, "praxi912-runner")) return 1;

@@ -1,0 +1,69 @@
+// VideoFile: a film file written through FFmpeg's libraries, its container
+// and codecs chosen by the file's extension:
+//   .mp4   H.264 (libx264, yuv420p) + AAC
+//   .webm  VP9 (libvpx-vp9, yuv420p) + Opus (48 kHz, resampled)
+//   .mkv   FFV1 (bgr0) + FLAC (s16), both lossless
+//   .webp  an endlessly looping animated WebP, no sound
+// Pictures are 0x00RRGGBB words, enlarged by nearest neighbour; sound is
+// 44100 Hz mono 16-bit. The file is written through OutputFile: under a
+// hidden temporary name beside the target, renamed into place only by a
+// successful close(), so a failed or abandoned film never looks finished; a
+// device or a pipe is written in place.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace praxi {
+
+struct VideoSettings {
+  int32_t width = 256, height = 256;  // of the pictures handed in
+  int32_t scale = 1;                  // each picture enlarged scale times
+  int32_t fps = 50;                   // frames per second of the file
+  int32_t crf = -1;                   // quality of H.264 / VP9; -1: the format's default
+  int64_t bitrate = 0;                // video bits per second instead of crf; 0: none
+};
+
+class VideoFile {
+ public:
+  static constexpr int32_t SOUND_RATE = 44100;
+
+  VideoFile();
+  ~VideoFile();  // an unfinished file is discarded
+  VideoFile(const VideoFile&) = delete;
+  VideoFile& operator=(const VideoFile&) = delete;
+
+  // Chooses the format, opens the encoders and writes the file's header, so
+  // an unknown extension, a missing encoder or an unwritable path is refused
+  // here. False: error() says why.
+  bool open(const std::string& path, const VideoSettings& settings);
+  // The next `repeat` frames of the file show pixels (width x height words).
+  bool picture(const uint32_t* pixels, int64_t repeat);
+  // Appends sound values; dropped by formats without sound.
+  bool sound(const int16_t* values, size_t count);
+  // Flushes the encoders, finishes the file and renames it into place.
+  bool close();
+  // Removes what was written; nothing happens when nothing is open.
+  void discard();
+
+  bool isOpen() const;
+  bool hasSound() const;
+  int64_t framesWritten() const;
+  const std::string& path() const;
+  // "PATH: reason" for a refusal before the file existed; empty once a
+  // failure of the file itself has been said on standard error.
+  const std::string& error() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+  std::string path_, error_;
+  bool fail(const std::string& reason);
+};
+
+// The extensions with all their encoders in this build of the libraries, as
+// ".webm (VP9 + Opus), .mkv (FFV1 + FLAC)"; empty when there are none.
+std::string availableVideoFormats();
+
+}  // namespace praxi
