@@ -109,6 +109,7 @@ void BM_TextSpiral(benchmark::State& state) {
   static const char text[] = "THE QUICK VECTOR SCROLLER TURNS AROUND THE CENTRE. ";
   IMG* img = canvasImage();
   LIST* glyphs = OBJ2DListFromASCII(font8_TEXT);
+  LIST* texts = OBJ2DListTexts(glyphs);
   LFONT* font = LFONTNew();
   font->size->x = font->size->y = 8;
   font->glyphs = glyphs;
@@ -122,6 +123,7 @@ void BM_TextSpiral(benchmark::State& state) {
   LSCROLLFree(&s);
   LFONTFree(&font);
   LISTFree(&glyphs);
+  OBJ2DTextsFree(&texts);
   IMGFree(&img);
 }
 BENCHMARK(BM_TextSpiral)->Arg(0)->Arg(3);

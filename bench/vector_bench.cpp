@@ -14,8 +14,9 @@ namespace {
 struct Fixture {
   IMG* canvas = IMGNew();
   LIST* glyphs;
+  LIST* texts;
   LFONT* font = LFONTNew();
-  explicit Fixture(const char* text, int32_t cell) : glyphs(OBJ2DListFromASCII(text)) {
+  explicit Fixture(const char* text, int32_t cell) : glyphs(OBJ2DListFromASCII(text)), texts(OBJ2DListTexts(glyphs)) {
     IMGSetSize(canvas, 256, 256);
     font->glyphs = glyphs;
     font->target = canvas;
@@ -24,6 +25,7 @@ struct Fixture {
   ~Fixture() {
     LFONTFree(&font);
     LISTFree(&glyphs);
+    OBJ2DTextsFree(&texts);
     IMGFree(&canvas);
   }
 };
@@ -32,8 +34,10 @@ void readTexts(benchmark::State& state) {
   for (auto _ : state) {
     for (const char* text : {font8_TEXT, font16_TEXT, clipart_TEXT}) {
       LIST* list = OBJ2DListFromASCII(text);
+      LIST* texts = OBJ2DListTexts(list);
       benchmark::DoNotOptimize(list);
       OBJ2DListFree(&list);
+      OBJ2DTextsFree(&texts);
     }
   }
 }

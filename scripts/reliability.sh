@@ -103,6 +103,7 @@ reader() {
     fuzz_img_load) echo '`IMGLoadPNM`, PNM P1 ... P6 through a file (a memfd, opened by its path)' ;;
     fuzz_sample_text) echo '`SAMPLEFromASCII`, the sample text form; accepted samples are written back with `SAMPLEToASCII`' ;;
     fuzz_sample_raw) echo '`SAMPLEReadRaw`; the first byte picks width (8, 16, 0, 24), order (b, l, x, B) and sign (s, u, x, S), valid and refused alike' ;;
+    fuzz_lifecycle) echo 'reader-made objects, lists, fonts and line frames: reads, `OBJ2DCopy`, `OBJ2DCopyTo`, colours, placing and drawing, `OBJ2DFree`, `OBJ2DFreeDeep`, list and font releases, `LFRAME` new, copy, randomise, step and free, as a caller that keeps to the ownership rules' ;;
   esac
 }
 

@@ -72,13 +72,10 @@ Font makeFont(int32_t scale, uint32_t colour) {
   font->sheet = IMGNew();
   IMGSetSize(font->sheet, 16 * cell, 16 * cell);
   // Draw every vector glyph into its cell: code c at column c % 16, row c / 16.
-  LIST* glyphs = OBJ2DListFromASCII(font8_TEXT);
+  ObjectList glyphs(OBJ2DListFromASCII(font8_TEXT));
   LFONT* vector = LFONTNew();
-  if (!vector) {
-    OBJ2DListFree(&glyphs);
-    return Font();
-  }
-  vector->glyphs = glyphs;
+  if (!vector) return Font();
+  vector->glyphs = glyphs.get();
   vector->target = font->sheet;
   vector->scale->x = vector->scale->y = scale;
   LFONTSetColor(vector, colour);
@@ -88,8 +85,7 @@ Font makeFont(int32_t scale, uint32_t colour) {
     vector->pen->y = c / 16 * cell;
     LFONTDrawChar(vector);
   }
-  LFONTFree(&vector);  // releases the glyphs; the list itself is ours
-  LISTFree(&glyphs);
+  LFONTFree(&vector);  // releases the glyphs; the list and the texts go with `glyphs`
   return font;
 }
 

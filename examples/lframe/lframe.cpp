@@ -12,9 +12,18 @@ using namespace praxi;
 
 int main(int argc, char** argv) {
   // One line placed anywhere, two on one edge each, two across a corner.
+  // A frame never releases its segments; these share none, so each pair a
+  // randomiser is about to replace, and the last pairs, are ours to release.
   Owned<LFRAME, LFRAMEFree> lines[5];
   for (auto& f : lines) f.reset(LFRAMENew());
+  auto release = [&] {
+    for (auto& f : lines) {
+      SEG2DFree(&f->line);
+      SEG2DFree(&f->heading);
+    }
+  };
   auto place = [&] {
+    release();
     LFRAMERandomize(lines[0].get());
     LFRAMERandomizeEdge(lines[1].get());
     LFRAMERandomizeEdge(lines[2].get());
@@ -22,7 +31,7 @@ int main(int argc, char** argv) {
     LFRAMERandomizeCorner(lines[4].get());
   };
   place();
-  return example::run(argc, argv, "LFRAME", [&](IMG* canvas, int32_t frame) {
+  const int status = example::run(argc, argv, "LFRAME", [&](IMG* canvas, int32_t frame) {
     if (frame > 0 && frame % 200 == 0) place();
     IMGFade(canvas, 0x0A0A0A);
     for (auto& line : lines) {
@@ -32,4 +41,6 @@ int main(int argc, char** argv) {
       LFRAMEDrawPoints(f, canvas);
     }
   });
+  release();
+  return status;
 }

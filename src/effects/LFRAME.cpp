@@ -1,6 +1,5 @@
 // LFRAME: a line whose end points circle the border of a frame.
-// Depends on SEG2D and VEC2D (the line and headings), LIST (the table of
-// shared segments) and the shared generator.
+// Depends on SEG2D and VEC2D (the line and headings) and the shared generator.
 #include "effects/LFRAME.h"
 
 #include <cstdio>
@@ -8,7 +7,6 @@
 
 #include "base/RAND.h"
 #include "base/IDENT.h"
-#include "vector/LIST.h"
 #include "base/WRAP.h"
 
 namespace praxi {
@@ -24,39 +22,11 @@ void LFRAMEError() {
   if (LFRAMEDebug) std::printf("LFRAME error\n");
 }
 
-// ---- Shared segments
-// Frames and their copies share segments, so a segment made here is listed
-// once per frame that refers to it and released with its last entry. The
-// table lives only while some frame holds a segment.
-LIST* shared = nullptr;
-
-// A segment just made here: its first entry.
-void adopt(SEG2D* s) {
-  if (!shared) shared = LISTNew();
-  LISTPush(shared, s);
-}
-
-// One more frame refers to s; segments not made here are not counted.
-void share(SEG2D* s) {
-  if (shared && s && LISTFind(shared, s) >= 0) LISTPush(shared, s);
-}
-
-void letGo(SEG2D* s) {
-  const int32_t at = shared && s ? LISTFind(shared, s) : -1;
-  if (at < 0) return;  // not made here: the caller's
-  LISTRemove(shared, at);
-  if (LISTFind(shared, s) < 0) SEG2DFree(&s);
-  if (shared->count == 0) LISTFree(&shared);
-}
-
-// Replaces the frame's segments by a new pair.
+// A randomiser's new pair. The old one is left alone: copies, and callers
+// who kept the pointers, may still hold it.
 void replaceSegments(LFRAME* f, SEG2D* line, SEG2D* heading) {
-  letGo(f->line);
-  letGo(f->heading);
   f->line = line;
   f->heading = heading;
-  adopt(line);
-  adopt(heading);
 }
 
 // Two new segments for a randomiser; false (nothing made) when out of memory.
@@ -195,8 +165,6 @@ void LFRAMEFree(LFRAME** f) {
     LFRAMEError();
     return;
   }
-  letGo((*f)->line);
-  letGo((*f)->heading);
   std::free(*f);
   *f = nullptr;
 }
@@ -217,12 +185,6 @@ void LFRAMECopyTo(const LFRAME* src, LFRAME* dst) {
     LFRAMEError();
     return;
   }
-  if (src == dst) return;
-  // Share the source's segments before letting go of dst's: they may be the same.
-  share(src->line);
-  share(src->heading);
-  letGo(dst->line);
-  letGo(dst->heading);
   dst->line = src->line;
   dst->heading = src->heading;
   dst->speed = src->speed;
@@ -234,7 +196,12 @@ LFRAME* LFRAMECopy(const LFRAME* src) {
     return nullptr;
   }
   LFRAME* f = LFRAMENew();
-  if (f) LFRAMECopyTo(src, f);
+  if (!f) return nullptr;
+  // The pair LFRAMENew just made was never seen outside: it is the only
+  // thing here that nothing else can hold.
+  SEG2DFree(&f->line);
+  SEG2DFree(&f->heading);
+  LFRAMECopyTo(src, f);
   return f;
 }
 

@@ -3,11 +3,13 @@
 //
 // The line and the two headings are SEG2D records: `line` holds the end
 // points (p0's colour is the line colour), `heading` holds each end point's
-// unit direction (-1, 0 or 1 per axis) in its p0 and p1. Copies share the
-// segments with their source; a segment is released when the last frame
-// referring to it lets go (LFRAMEFree, a randomiser, LFRAMECopyTo). Segments
-// a caller puts into the fields are the caller's and never released here.
-// Frames are used from one thread.
+// unit direction (-1, 0 or 1 per axis) in its p0 and p1. A frame refers to
+// its segments without owning them: LFRAMEFree releases only the record,
+// copies share the segments with their source, and neither a randomiser nor
+// LFRAMECopyTo releases the pair it replaces, since a copy or a caller may
+// still hold it. Segments stay valid until their owner, the caller, releases
+// them with SEG2DFree once no frame refers to them. Frames are used from one
+// thread.
 #pragma once
 #include <cstdint>
 
@@ -26,14 +28,14 @@ struct LFRAME {
 
 // ---- Operation family ----
 LFRAME* LFRAMENew();                                 // 256 x 256 frame, then LFRAMERandomize; null when out of memory
-void LFRAMEFree(LFRAME** f);                         // lets go of the segments, releases the record, nulls *f
+void LFRAMEFree(LFRAME** f);                         // releases the record only, nulls *f
 char* LFRAMEToASCII(const LFRAME* f);                // no text form: always null
 LFRAME* LFRAMEFromASCII(const char* text);           // no text form: always null
 bool LFRAMEEqual(const LFRAME* a, const LFRAME* b);  // same line and heading records and the same speed
 void LFRAMECopyTo(const LFRAME* src, LFRAME* dst);   // dst shares src's line and heading and takes its speed
-LFRAME* LFRAMECopy(const LFRAME* src);               // LFRAMENew, then LFRAMECopyTo; null when refused
+LFRAME* LFRAMECopy(const LFRAME* src);               // LFRAMENew, then LFRAMECopyTo (the new pair released); null when refused
 
-// ---- Placing the line (new segments each time). Refused for a non-positive frame size. ----
+// ---- Placing the line (a new pair each time, the old one kept). Refused for a non-positive frame size. ----
 void LFRAMERandomize(LFRAME* f);        // 11 rand(): both ends anywhere, both heading up and left
 void LFRAMERandomizeEdge(LFRAME* f);    // 7 rand(): both ends on one edge, running along it the same way
 void LFRAMERandomizeCorner(LFRAME* f);  // 7 rand(): ends on two neighbouring edges, circling the same way

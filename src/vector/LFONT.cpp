@@ -68,21 +68,15 @@ LFONT* LFONTNew() {
   return font;
 }
 
-// The glyphs go whole, segments and all: nothing else holds them, and the
-// creator keeps only the list storage to release.
+// Each glyph goes with its segments, which no copy shares; the texts stay
+// (copies share them) and so does the list's storage, both the creator's.
 void LFONTFree(LFONT** font) {
   if (refused(!font || !*font)) return;
   LFONT* f = *font;
   if (f->pen) VEC2DFree(&f->pen);
   if (f->size) VEC2DFree(&f->size);
   if (f->scale) VEC2DFree(&f->scale);
-  if (f->glyphs) {
-    for (int32_t i = 0; i < f->glyphs->count; ++i) {
-      OBJ2D* g = static_cast<OBJ2D*>(LISTGet(f->glyphs, i));
-      if (g) OBJ2DFreeDeep(&g);
-      LISTSet(f->glyphs, nullptr, i);
-    }
-  }
+  if (f->glyphs) OBJ2DListFreeObjects(f->glyphs);
   std::free(f);
   *font = nullptr;
 }

@@ -5,7 +5,8 @@
 // glyph is drawn at the pen with the font's scale and angle (turning about
 // its top-left design corner), and the pen then moves size.x * scale.x
 // along +x whatever the angle. The font owns its three vectors and the glyph
-// objects; the list's own storage stays with its creator. An out-of-range
+// objects with their segments; the list's own storage and the glyphs' texts
+// (which copies share) stay with their creator. An out-of-range
 // code or a null glyph is refused and leaves the pen; a missing target draws
 // nothing but still moves the pen. The reporter prints "LFONT Error.\n" only
 // while its debug flag is on, and it starts off.
@@ -31,7 +32,7 @@ struct LFONT {
 
 // ---- Life cycle ----
 LFONT* LFONTNew();                                   // starting values; null when allocation fails
-void LFONTFree(LFONT** font);                        // releases the vectors and every glyph whole, nulls *font
+void LFONTFree(LFONT** font);                        // the vectors, then every glyph first to last (segments too, not texts); nulls *font
 
 // ---- Characters and strings ----
 void LFONTDrawChar(LFONT* font);                     // glyph `code` at the pen, then advances

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "imaging/IMG.h"
 #include "base/IDENT.h"
@@ -136,6 +137,8 @@ OBJ2D* OBJ2DCopy(const OBJ2D* src) {
   return copy;
 }
 
+// The segments and their endpoints are the object's alone (copies get fresh
+// ones); the texts are not, since OBJ2DCopyTo shares them.
 void OBJ2DFreeDeep(OBJ2D** obj) {
   if (refused(!obj || !*obj)) return;
   OBJ2D* o = *obj;
@@ -145,10 +148,6 @@ void OBJ2DFreeDeep(OBJ2D** obj) {
       if (seg) SEG2DFree(&seg);
     }
   }
-  std::free(o->name);
-  std::free(o->version);
-  std::free(o->author);
-  std::free(o->type);
   OBJ2DFree(obj);
 }
 
@@ -454,7 +453,13 @@ void act(Reader& r, const char* token, int32_t length) {
 }
 
 void finish(Reader& r) {
-  if (r.object) OBJ2DFreeDeep(&r.object);  // never closed: not in the result
+  // Never closed, so never in the result: nothing else saw its texts.
+  if (r.object) {
+    for (char** text : {&r.object->name, &r.object->version, &r.object->author, &r.object->type}) {
+      replaceText(text, nullptr);
+    }
+    OBJ2DFreeDeep(&r.object);
+  }
   if (r.segment) SEG2DFree(&r.segment);
   for (char*& text : r.header) replaceText(&text, nullptr);
 }
@@ -479,13 +484,44 @@ LIST* OBJ2DListFromASCII(const char* text) {
   return r.result;
 }
 
+// Every occurrence of an object is cleared before it goes, so an object
+// listed twice is released once.
+void OBJ2DListFreeObjects(LIST* list) {
+  if (refused(!list)) return;
+  for (int32_t i = 0; i < list->count; ++i) {
+    OBJ2D* obj = static_cast<OBJ2D*>(LISTGet(list, i));
+    if (!obj) continue;
+    for (int32_t j = i; j < list->count; ++j) {
+      if (LISTGet(list, j) == obj) LISTSet(list, nullptr, j);
+    }
+    OBJ2DFreeDeep(&obj);
+  }
+}
+
 void OBJ2DListFree(LIST** list) {
   if (refused(!list || !*list)) return;
-  for (int32_t i = (*list)->count - 1; i >= 0; --i) {
-    OBJ2D* obj = static_cast<OBJ2D*>(LISTGet(*list, i));
-    if (obj) OBJ2DFreeDeep(&obj);
-  }
+  OBJ2DListFreeObjects(*list);
   LISTFree(list);
+}
+
+LIST* OBJ2DListTexts(const LIST* list) {
+  if (refused(!list)) return nullptr;
+  LIST* texts = LISTNew();
+  if (!texts) return nullptr;
+  for (int32_t i = 0; i < list->count; ++i) {
+    const OBJ2D* obj = static_cast<const OBJ2D*>(LISTGet(list, i));
+    if (!obj) continue;
+    for (char* text : {obj->name, obj->version, obj->author, obj->type}) {
+      if (text && LISTFind(texts, text) < 0) LISTPush(texts, text);
+    }
+  }
+  return texts;
+}
+
+void OBJ2DTextsFree(LIST** texts) {
+  if (refused(!texts || !*texts)) return;
+  for (int32_t i = 0; i < (*texts)->count; ++i) std::free(LISTGet(*texts, i));
+  LISTFree(texts);
 }
 
 }  // namespace praxi

@@ -5,9 +5,12 @@
 // The object owns its three placement vectors and its two lists; segments
 // handed to OBJ2DAddSegment belong to it from then on, and `points` holds
 // their very endpoint records (p0 then p1 of each segment). OBJ2DFree
-// releases neither the segments nor the texts, which copies share; the
-// objects the reader makes are released whole with OBJ2DFreeDeep or
-// OBJ2DListFree. A refused call (a null object, image or argument record, a
+// releases neither the segments nor the texts; OBJ2DFreeDeep and
+// OBJ2DListFree also release the segments, which are the object's alone
+// (a copy has fresh ones). No release here touches the texts: copies share
+// them (OBJ2DCopyTo), so they stay the reader's caller's, who collects them
+// with OBJ2DListTexts right after reading and releases them with
+// OBJ2DTextsFree once nothing reads them. A refused call (a null object, image or argument record, a
 // missing list) changes nothing and answers its failure value; the reporter
 // prints "OBJ2D error\n" only while its debug flag is on, and it starts off.
 #pragma once
@@ -44,7 +47,7 @@ OBJ2D* OBJ2DFromASCII(const char* text);             // no single-object text fo
 bool OBJ2DEqual(const OBJ2D* a, const OBJ2D* b);     // same placement and same point values; false when refused
 void OBJ2DCopyTo(const OBJ2D* src, OBJ2D* dst);      // point values and placement into dst; refused unless point counts match
 OBJ2D* OBJ2DCopy(const OBJ2D* src);                  // new object with fresh segments, then CopyTo; null when refused
-void OBJ2DFreeDeep(OBJ2D** obj);                     // OBJ2DFree plus its segments, their endpoints and its texts
+void OBJ2DFreeDeep(OBJ2D** obj);                     // OBJ2DFree plus its segments and their endpoints; not the texts
 
 // ---- Building ----
 void OBJ2DAddSegment(OBJ2D* obj, SEG2D* seg);        // appends seg and its endpoints; may move farthest to the new p1
@@ -68,6 +71,9 @@ bool OBJ2DCollide(const OBJ2D* a, const OBJ2D* b);   // near, and some pair of s
 
 // ---- Object text ----
 LIST* OBJ2DListFromASCII(const char* text);          // every object the text holds, in order of "}"; null when text is null
-void OBJ2DListFree(LIST** list);                     // OBJ2DFreeDeep of every entry, then the list; nulls *list
+void OBJ2DListFreeObjects(LIST* list);                // OBJ2DFreeDeep of every entry, each object once, and nulls them
+void OBJ2DListFree(LIST** list);                     // OBJ2DListFreeObjects, then the list; nulls *list
+LIST* OBJ2DListTexts(const LIST* list);              // new list of the distinct texts the entries refer to; null when refused
+void OBJ2DTextsFree(LIST** texts);                   // std::free of every text of such a list, then the list; nulls *texts
 
 }  // namespace praxi

@@ -23,6 +23,7 @@ bool onBorder(const LFRAME* f, const VEC2D* p) {
 }
 
 TEST(LFRAME, EndPointsTurnOntoTheNextEdge) {
+  FrameSegments kept;  // released after the frames
   struct Case {
     const char* what;
     int32_t x, y, u, v, speed;
@@ -37,7 +38,7 @@ TEST(LFRAME, EndPointsTurnOntoTheNextEdge) {
       {"up the left edge turns right", 0, 2, 0, -1, 4, 0, 0, 1, 0},
       {"along an edge, no turn", 100, 0, 1, 0, 5, 105, 0, 1, 0},
   };
-  Frame f(LFRAMENew());
+  Frame f(kept.keep(LFRAMENew()));
   for (const Case& c : cases) {
     put(f->line->p0, c.x, c.y);
     put(f->heading->p0, c.u, c.v);
@@ -54,11 +55,13 @@ TEST(LFRAME, EndPointsTurnOntoTheNextEdge) {
 }
 
 TEST(LFRAME, RandomizeDrawsPositionsColoursDiscardsAndSpeed) {
-  Frame f(LFRAMENew());
+  FrameSegments kept;  // released after the frames
+  Frame f(kept.keep(LFRAMENew()));
   f->width = 200;
   f->height = 100;
   const std::vector<int32_t> r = peek(11);
   EXPECT_EQ(drawsOf([&] { LFRAMERandomize(f.get()); }), 11);
+  kept.keep(f.get());
   EXPECT_EQ(f->line->p0->x, r[0] % 200);
   EXPECT_EQ(f->line->p0->y, r[1] % 100);
   EXPECT_EQ(f->line->p1->x, r[2] % 200);
@@ -71,8 +74,9 @@ TEST(LFRAME, RandomizeDrawsPositionsColoursDiscardsAndSpeed) {
 }
 
 TEST(LFRAME, BorderRandomizersFollowTheirSideTables) {
+  FrameSegments kept;  // released after the frames
   // Seeds picked for their first side value; every layout row is reached.
-  Frame f(LFRAMENew());
+  Frame f(kept.keep(LFRAMENew()));
   f->width = 200;
   f->height = 100;
   bool seen[2][3] = {};
@@ -82,6 +86,7 @@ TEST(LFRAME, BorderRandomizersFollowTheirSideTables) {
       const std::vector<int32_t> r = peek(7);
       const int32_t side = r[2] % 3, s = 2 * (r[5] & 1) - 1;
       EXPECT_EQ(drawsOf([&] { (corner ? LFRAMERandomizeCorner : LFRAMERandomizeEdge)(f.get()); }), 7);
+      kept.keep(f.get());
       seen[corner][side] = true;
       const VEC2D *a = f->line->p0, *b = f->line->p1, *ha = f->heading->p0, *hb = f->heading->p1;
       EXPECT_EQ(a->color, static_cast<uint32_t>(r[0]) & 0xFFFFFF);
@@ -106,12 +111,14 @@ TEST(LFRAME, BorderRandomizersFollowTheirSideTables) {
 }
 
 TEST(LFRAME, BorderLinesKeepCirclingTheFrame) {
+  FrameSegments kept;  // released after the frames
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     srand(seed);
-    Frame f(LFRAMENew());
+    Frame f(kept.keep(LFRAMENew()));
     f->width = 90;
     f->height = 70;
     (seed & 1 ? LFRAMERandomizeEdge : LFRAMERandomizeCorner)(f.get());
+    kept.keep(f.get());
     for (int i = 0; i < 500; ++i) {
       LFRAMEStep(f.get());
       ASSERT_TRUE(onBorder(f.get(), f->line->p0)) << "seed " << seed << " step " << i;
@@ -121,11 +128,14 @@ TEST(LFRAME, BorderLinesKeepCirclingTheFrame) {
 }
 
 TEST(LFRAME, SameGeneratorStateGivesTheSameLine) {
-  Frame f(LFRAMENew()), g(LFRAMENew());
+  FrameSegments kept;  // released after the frames
+  Frame f(kept.keep(LFRAMENew())), g(kept.keep(LFRAMENew()));
   srand(77);
-  LFRAMERandomizeEdge(f.get());
+  LFRAMERandomizeEdge(kept.keep(f.get()));
   srand(77);
-  LFRAMERandomizeEdge(g.get());
+  LFRAMERandomizeEdge(kept.keep(g.get()));
+  kept.keep(f.get());
+  kept.keep(g.get());
   EXPECT_TRUE(SEG2DEqual(f->line, g->line));
   EXPECT_TRUE(SEG2DEqual(f->heading, g->heading));
   EXPECT_EQ(f->speed, g->speed);
@@ -133,18 +143,20 @@ TEST(LFRAME, SameGeneratorStateGivesTheSameLine) {
 }
 
 TEST(LFRAME, CopiesShareTheSegmentsAndOutliveTheirSource) {
-  Frame f(LFRAMENew());
-  Frame copy(LFRAMECopy(f.get()));
+  FrameSegments kept;  // released after the frames
+  Frame f(kept.keep(LFRAMENew()));
+  Frame copy(kept.keep(LFRAMECopy(f.get())));
   ASSERT_TRUE(copy);
   EXPECT_TRUE(LFRAMEEqual(f.get(), copy.get()));
   EXPECT_EQ(copy->line, f->line);
 
-  Frame other(LFRAMENew());
+  Frame other(kept.keep(LFRAMENew()));
   LFRAMECopyTo(f.get(), other.get());
   EXPECT_TRUE(LFRAMEEqual(f.get(), other.get()));
 
   // The source moves on to new segments and goes away; the copies keep theirs.
   LFRAMERandomizeCorner(f.get());
+  kept.keep(f.get());
   EXPECT_FALSE(LFRAMEEqual(f.get(), copy.get()));
   f.reset();
   LFRAMEStep(copy.get());
@@ -156,23 +168,55 @@ TEST(LFRAME, CopiesShareTheSegmentsAndOutliveTheirSource) {
   EXPECT_TRUE(LFRAMEEqual(copy.get(), other.get()));
 }
 
+// A frame refers to its segments without owning them: what it held stays
+// valid after LFRAMEFree, a randomiser or LFRAMECopyTo, for whoever kept it.
+TEST(LFRAME, SegmentsOutliveTheFramesThatReferredToThem) {
+  FrameSegments kept;  // released after the frames
+  Image img = makeImage(256, 256);
+  struct Case {
+    const char* what;
+    void (*leave)(LFRAME** f, LFRAME* other);
+  } cases[] = {
+      {"released", [](LFRAME** f, LFRAME*) { LFRAMEFree(f); }},
+      {"randomised", [](LFRAME** f, LFRAME*) { LFRAMERandomize(*f); }},
+      {"randomised along an edge", [](LFRAME** f, LFRAME*) { LFRAMERandomizeEdge(*f); }},
+      {"randomised across a corner", [](LFRAME** f, LFRAME*) { LFRAMERandomizeCorner(*f); }},
+      {"copied over", [](LFRAME** f, LFRAME* other) { LFRAMECopyTo(other, *f); }},
+  };
+  Frame other(kept.keep(LFRAMENew()));
+  for (const Case& c : cases) {
+    LFRAME* f = kept.keep(LFRAMENew());
+    SEG2D* line = f->line;
+    SEG2D* heading = f->heading;
+    const int32_t x = line->p1->x, u = heading->p0->x;
+    c.leave(&f, other.get());
+    kept.keep(f);
+    EXPECT_EQ(line->p1->x, x) << c.what;
+    EXPECT_EQ(heading->p0->x, u) << c.what;
+    SEG2DDraw(line, img.get());
+    if (f) LFRAMEFree(&f);
+  }
+  EXPECT_GT(litPixels(img.get()), 0);
+}
+
 TEST(LFRAME, CallerSegmentsStayTheCallers) {
   SEG2D* mine = SEG2DNew();
   {
-    Frame f(LFRAMENew()), g(LFRAMENew());
-    SEG2D* own = f->line;
+    FrameSegments kept;  // released after the frames
+    Frame f(kept.keep(LFRAMENew())), g(kept.keep(LFRAMENew()));
     f->line = mine;
     LFRAMECopyTo(f.get(), g.get());  // g refers to the caller's segment too
     EXPECT_EQ(g->line, mine);
-    LFRAMERandomize(g.get());        // and lets go of it
-    f->line = own;
+    LFRAMERandomize(g.get());        // and moves on to a pair of its own
+    kept.keep(g.get());
   }
   EXPECT_EQ(mine->p1->x, 1);  // still alive: never released by a frame
   SEG2DFree(&mine);
 }
 
 TEST(LFRAME, DrawUsesTheFirstEndPointsColour) {
-  Frame f(LFRAMENew());
+  FrameSegments kept;  // released after the frames
+  Frame f(kept.keep(LFRAMENew()));
   put(f->line->p0, 1, 1);
   put(f->line->p1, 6, 1);
   f->line->p0->color = 0x00FF00;
@@ -187,7 +231,8 @@ TEST(LFRAME, DrawUsesTheFirstEndPointsColour) {
 }
 
 TEST(LFRAME, RefusedCallsChangeNothing) {
-  Frame f(LFRAMENew());
+  FrameSegments kept;  // released after the frames
+  Frame f(kept.keep(LFRAMENew()));
   SEG2D* line = f->line;
   const int32_t x = line->p0->x;
   f->width = 0;

@@ -12,7 +12,9 @@
 // leak the sanitizers report is the library's.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "FuzzText.h"
@@ -32,12 +34,23 @@ using namespace praxi;
 // unnamed object, a dangling segment and an object left open.
 const char* const SMALL_TEXTS[] = {
     "name lib\nversion 1\n{ name A\ns 6, 6, 3, 0\ns 0, 6, 3, 0\ns 1, 4, 5, 4\n}\n{ name B\ns 0,0,7,7 }\n",
-    "color $AACCEE\n{ name sq\nversion 2\nauthor someone\ntype 2D\ns 0,0,0,14\ns 0,14,14,14\n"
-    "s 14,14,14,0\ns 14,0,0,0\n}\n",
+    ("color $AACCEE\n{ name sq\nversion 2\nauthor someone\ntype 2D\ns 0,0,0,14\ns 0,14,14,14\n"
+     "s 14,14,14,0\ns 14,0,0,0\n}\n"),
     "{ name T\ns 1,0,14,0\ns 8,0,8,14 }\n{ }\n}\n{ cube1 s 0 0 1 1 $FF0000 }\n",
     "{ name x\ns 1,2 }\n{ name y\n3,4 }\n{ name open\ns 5,5,6,6\n",
 };
 constexpr int SMALL_COUNT = sizeof SMALL_TEXTS / sizeof SMALL_TEXTS[0];
+
+// Just past the line of the n-th closing brace from `from` (the end when fewer).
+const char* afterObjects(const char* from, int n) {
+  while (n-- > 0) {
+    const char* brace = std::strchr(from, '}');
+    const char* line = brace ? std::strchr(brace, '\n') : nullptr;
+    if (!line) return from + std::strlen(from);
+    from = line + 1;
+  }
+  return from;
+}
 
 class Bytes {
  public:
@@ -78,7 +91,7 @@ class Harness {
     for (SEG2D* s : segments_) {
       SEG2DFree(&s);
     }
-    for (char* t : texts_) std::free(t);
+    for (LIST* t : texts_) OBJ2DTextsFree(&t);
     IMGFree(&image_);
   }
 
@@ -135,18 +148,18 @@ class Harness {
       std::vector<char> t = in_.text(in_.next());
       list = OBJ2DListFromASCII(t.data());
     } else {
+      // Up to 16 objects of a built-in text: the whole of one is hundreds
+      // of objects and slows every input down.
       const char* builtin[] = {font8_TEXT, font16_TEXT, clipart_TEXT};
-      list = OBJ2DListFromASCII(builtin[which - SMALL_COUNT - 1]);
+      const char* from = afterObjects(builtin[which - SMALL_COUNT - 1], in_.next());
+      const std::string some(from, afterObjects(from, 1 + in_.next() % 16));
+      list = OBJ2DListFromASCII(some.c_str());
     }
     if (!list) return;
     lists_.push_back(list);
+    texts_.push_back(OBJ2DListTexts(list));
     for (int32_t i = 0; i < list->count; ++i) {
-      OBJ2D* o = static_cast<OBJ2D*>(LISTGet(list, i));
-      if (!o) continue;
-      objects_.push_back(o);
-      for (char* t : {o->name, o->version, o->author, o->type}) {
-        if (t) texts_.insert(t);
-      }
+      if (OBJ2D* o = static_cast<OBJ2D*>(LISTGet(list, i))) objects_.push_back(o);
     }
   }
 
@@ -205,8 +218,8 @@ class Harness {
     OBJ2DFree(&o);
   }
 
-  // OBJ2DListFree releases every entry, so it needs them alive, each once and
-  // none a font's; any other list only loses its storage.
+  // OBJ2DListFree releases every entry (an object listed twice once), so it
+  // needs them alive and none a font's; any other list only loses its storage.
   void freeList() {
     if (lists_.empty()) return;
     const size_t at = in_.next() % lists_.size();
@@ -215,25 +228,26 @@ class Harness {
     bool whole = in_.next() & 1;
     for (int32_t i = 0; whole && i < list->count; ++i) {
       OBJ2D* o = static_cast<OBJ2D*>(LISTGet(list, i));
-      whole = !o || (alive(o) && releasable(o) && LISTFind(list, o) == i);
+      whole = !o || (alive(o) && releasable(o));
     }
     if (!whole) {
       LISTFree(&list);
       return;
     }
     for (int32_t i = 0; i < list->count; ++i) {
-      if (OBJ2D* o = static_cast<OBJ2D*>(LISTGet(list, i))) forget(o);
+      OBJ2D* o = static_cast<OBJ2D*>(LISTGet(list, i));
+      if (o && alive(o)) forget(o);
     }
     OBJ2DListFree(&list);
   }
 
-  // A glyph table of distinct objects that no other font holds.
+  // A glyph table (an object may stand in it twice) that no other font shares.
   void makeFont() {
     const int n = 1 + in_.next() % 8;
     LIST* table = LISTNew();
     for (int i = 0; i < n; ++i) {
       OBJ2D* o = object();
-      if (o && !inFont(o) && LISTFind(table, o) < 0) LISTPush(table, o);
+      if (o && (!inFont(o) || LISTFind(table, o) >= 0)) LISTPush(table, o);
     }
     LFONT* font = LFONTNew();
     font->glyphs = table;
@@ -253,7 +267,8 @@ class Harness {
   // LFONTFree takes the glyph objects; the table's storage is ours.
   void releaseFont(Font& f) {
     for (int32_t i = 0; i < f.table->count; ++i) {
-      if (OBJ2D* o = static_cast<OBJ2D*>(LISTGet(f.table, i))) forget(o);
+      OBJ2D* o = static_cast<OBJ2D*>(LISTGet(f.table, i));
+      if (o && alive(o)) forget(o);
     }
     LFONTFree(&f.font);
     LISTFree(&f.table);
@@ -330,7 +345,7 @@ class Harness {
   std::vector<Font> fonts_;
   std::vector<LFRAME*> frames_;
   std::set<SEG2D*> segments_;
-  std::set<char*> texts_;
+  std::vector<LIST*> texts_;  // each reading's texts, taken before any copy shares them
 };
 
 }  // namespace

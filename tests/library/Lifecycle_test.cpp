@@ -3,13 +3,14 @@
 // the storage they replace must be released), Copy where the module really
 // copies, Free. The original goes first, and a copy of the copy is taken
 // afterwards, so a copy that still shares the original's storage is a
-// use-after-free, and storage shared on purpose (counted segments) must
-// survive its first owner.
+// use-after-free, and storage shared on purpose (a line frame's segments,
+// which stay the caller's) must survive its first owner.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "Owned.h"
 #include "effects/CSINE.h"
 #include "effects/LASER.h"
 #include "effects/LFRAME.h"
@@ -66,6 +67,24 @@ Lifecycle lifecycle(const char* module, T* (*make)(), void (*fill)(T*), T* (*cop
 }
 
 int listItems[64];
+
+// Frames never release their segments: the LFRAME row keeps every pair a
+// frame comes to hold and releases them once its frames are gone.
+FrameSegments* frameSegments = nullptr;
+LFRAME* keptFrame(LFRAME* f) { return frameSegments->keep(f); }
+
+Lifecycle frameLifecycle() {
+  return {"LFRAME", [] {
+            FrameSegments kept;
+            frameSegments = &kept;
+            lifecycle<LFRAME>(
+                "LFRAME", [] { return keptFrame(LFRAMENew()); },
+                [](LFRAME* f) { keptFrame(f), LFRAMERandomize(f), keptFrame(f); },
+                [](const LFRAME* f) { return keptFrame(LFRAMECopy(f)); }, LFRAMEFree)
+                .run();
+            frameSegments = nullptr;
+          }};
+}
 
 // A font releases its glyphs but not the list that held them, which stays
 // its creator's.
@@ -124,7 +143,7 @@ const std::vector<Lifecycle>& cases() {
       lifecycle<SINELINE>("SINELINE", SINELINENew, [](SINELINE* l) { SINELINESetSize(l, 64); }, SINELINECopy,
                           SINELINEFree),
       lifecycle<LSPIRAL>("LSPIRAL", LSPIRALNew, LSPIRALRandomize, LSPIRALCopy, LSPIRALFree),
-      lifecycle<LFRAME>("LFRAME", LFRAMENew, LFRAMERandomize, LFRAMECopy, LFRAMEFree),
+      frameLifecycle(),
       lifecycle<CSINE>("CSINE", CSINENew, [](CSINE* c) { CSINESetCount(c, 100); }, CSINECopy, CSINEFree),
   };
   return table;

@@ -130,7 +130,7 @@ TEST(ScrollText, AddressesAreUnderExampleOrg) {
 }
 
 TEST(ScrollText, EveryShownCharacterHasAGlyph) {
-  Owned<LIST, OBJ2DListFree> glyphs(OBJ2DListFromASCII(font8_TEXT));
+  ObjectList glyphs(OBJ2DListFromASCII(font8_TEXT));
   ASSERT_TRUE(glyphs);
   for (const char* c = scrollText; *c; ++c) {
     const unsigned char code = static_cast<unsigned char>(*c);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace praxi;
 
-using Objects = Owned<LIST, OBJ2DListFree>;
+using Objects = ObjectList;
 using Image = Owned<IMG, IMGFree>;
 using Segment = std::array<int32_t, 4>;
 

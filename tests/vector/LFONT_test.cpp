@@ -7,6 +7,7 @@
 #include "imaging/IMG.h"
 #include "base/RAND.h"
 #include "vector/LFONT.h"
+#include "vector/LIST.h"
 #include "vector/OBJ2D.h"
 
 namespace praxi {
@@ -182,6 +183,35 @@ TEST_F(LFONTTest, RandomColoursAreLightAndDrawnInOrder) {
   font->code = '0';
   LFONTDrawChar(font.get());
   EXPECT_EQ(IMGGetPixel(canvas.get(), 24, 0), 0x123456u);
+}
+
+// A glyph table holding a glyph, its copy (which shares its texts) and the
+// glyph again: releasing it frees each object once and never a text.
+TEST(LFONT, FreeReleasesEachGlyphOnceAndLeavesTheTexts) {
+  const struct {
+    const char* what;
+    void (*release)(LIST* table);
+  } releasers[] = {
+      {"LFONTFree", [](LIST* table) {
+         LFONT* font = LFONTNew();
+         font->glyphs = table;
+         LFONTFree(&font);
+       }},
+      {"OBJ2DListFreeObjects", OBJ2DListFreeObjects},
+  };
+  for (const auto& r : releasers) {
+    ObjectList glyphs(OBJ2DListFromASCII("{ name A\nversion 1\ns 0, 0, 7, 7\n}\n{ name B\ns 1, 1, 2, 2\n}\n"));
+    ASSERT_EQ(glyphs->count, 2) << r.what;
+    OBJ2D* a = static_cast<OBJ2D*>(LISTGet(glyphs.get(), 0));
+    OBJ2D* copy = OBJ2DCopy(a);
+    ASSERT_EQ(copy->name, a->name) << r.what;
+    LISTPush(glyphs.get(), copy);
+    LISTPush(glyphs.get(), a);
+    const char* name = a->name;
+    r.release(glyphs.get());
+    for (int32_t i = 0; i < glyphs->count; ++i) EXPECT_EQ(LISTGet(glyphs.get(), i), nullptr) << r.what << " " << i;
+    EXPECT_STREQ(name, "A") << r.what;  // the list's creator releases the texts
+  }
 }
 
 }  // namespace

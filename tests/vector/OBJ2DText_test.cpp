@@ -9,7 +9,7 @@
 namespace praxi {
 namespace {
 
-using Objects = Owned<LIST, OBJ2DListFree>;
+using Objects = ObjectList;
 
 std::string point(const VEC2D* p) {
   char out[48];

@@ -143,10 +143,11 @@ TEST(OBJ2D, CopyToRefusesDifferentShapesAndSharesTexts) {
   EXPECT_EQ(copy->name, name);  // shared, not duplicated
   EXPECT_EQ(copy->position->x, -3);
   EXPECT_EQ(copy->farthest, three->farthest);
-  copy->name = nullptr;
-  three->name = nullptr;
+  // Releasing either object, deep or not, leaves the shared text alone.
   OBJ2DFreeDeep(&copy);
   EXPECT_EQ(copy, nullptr);
+  three.reset();
+  EXPECT_STREQ(name, "three");
 }
 
 TEST(OBJ2D, SetColorRecoloursEverySegment) {

@@ -41,17 +41,13 @@ class Library {
  public:
   Library(const char* text, int32_t cell) : glyphs_(OBJ2DListFromASCII(text)), font_(LFONTNew()) {
     if (!font_) return;
-    font_->glyphs = glyphs_;
+    font_->glyphs = glyphs_.get();
     font_->size->x = cell;
     font_->size->y = cell;
   }
+  // The font takes the glyphs; the list's storage and the texts go with glyphs_.
   ~Library() {
-    if (font_) {
-      LFONTFree(&font_);
-      LISTFree(&glyphs_);
-    } else {
-      OBJ2DListFree(&glyphs_);
-    }
+    if (font_) LFONTFree(&font_);
   }
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
@@ -59,7 +55,7 @@ class Library {
   bool ok() const { return glyphs_ && font_; }
   int32_t count() const { return glyphs_ ? glyphs_->count : 0; }
   const OBJ2D* object(int32_t index) const {
-    return static_cast<const OBJ2D*>(LISTGet(glyphs_, index));
+    return static_cast<const OBJ2D*>(LISTGet(glyphs_.get(), index));
   }
 
   // Draws one glyph with its design origin at (x, y).
@@ -93,7 +89,7 @@ class Library {
     font_->angle = 0;
   }
 
-  LIST* glyphs_;
+  ObjectList glyphs_;
   LFONT* font_;
 };
 
