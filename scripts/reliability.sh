@@ -97,7 +97,7 @@ memory=$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)
 
 reader() {
   case $1 in
-    fuzz_obj2d_text) echo '`OBJ2DListFromASCII`, the 2D object text reader; the list is released with `OBJ2DListFree`' ;;
+    fuzz_obj2d_text) echo '`OBJ2DListFromASCII`, the 2D object text reader; the objects are released with `OBJ2DListFree`, then the texts with `OBJ2DTextsFree`' ;;
     fuzz_img_text) echo '`IMGFromASCII`, the image text form; accepted images of up to 64 Ki pixels are written back with `IMGToASCII`' ;;
     fuzz_img_pnm) echo '`IMGParsePNM`, PNM P1 ... P6 in memory' ;;
     fuzz_img_load) echo '`IMGLoadPNM`, PNM P1 ... P6 through a file (a memfd, opened by its path)' ;;
