@@ -15,7 +15,8 @@
 # there and larger than the limit, so no case passes for a reason of its own.
 #
 # As whom: root ignores permission bits, so as root every run drops to the
-# nobody user (setpriv); as any other user the folder's mode is enough.
+# nobody user (setpriv, keeping only the right to search and read); as any
+# other user the folder's mode is enough.
 set -uo pipefail
 
 scratch=$1
@@ -28,6 +29,12 @@ chmod 755 "$scratch"
 as=()
 if [ "$(id -u)" = 0 ]; then
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # Searching and reading every folder, writing none of root's: the program
+  # may sit below a folder only root can enter (a clone in /root). Where the
+  # capability is not to be had (a container's bounding set), the control run
+  # shows whether nobody reaches the program without it.
+  search=(--inh-caps=+dac_read_search --ambient-caps=+dac_read_search)
+  if "${as[@]}" "${search[@]}" true 2>/dev/null; then as+=("${search[@]}"); fi
 fi
 
 failures=0
