@@ -6,6 +6,16 @@ mean_of() {  # file geometry
   convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:
 }
 
+# Screenshots into FILE until AREA shows a first lit picture (the group-name
+# letters: start-up is over), or for at most 5 seconds.
+wait_for_picture() {  # file area
+  for _ in $(seq 1 25); do
+    import -window root "$1"
+    [ "$(mean_of "$1" "$2")" != 0 ] && return
+    sleep 0.2
+  done
+}
+
 # A key held long enough for the program's once-a-frame poll to see it
 # down before it goes up again.
 press() {

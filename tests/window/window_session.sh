@@ -48,13 +48,8 @@ if [ "$mode" = windowed ]; then
   [ "$WIDTH" = 256 ] && [ "$HEIGHT" = 256 ] || fail "window is ${WIDTH}x${HEIGHT}, not 256x256"
   area="256x256+$X+$Y"
   # Start-up ends before the first frame; until then keys would pile up in
-  # one poll. Wait for a first lit picture (the group-name letters), or at
-  # most a few seconds.
-  for _ in $(seq 1 25); do
-    import -window root "$outdir/start.png"
-    [ "$(mean_of "$outdir/start.png" "$area")" != 0 ] && break
-    sleep 0.2
-  done
+  # one poll.
+  wait_for_picture "$outdir/start.png" "$area"
   # The routines before the lines benchmark, from the runner's listing of
   # the cycle; each space ends one after its current frame. Every routine
   # outlasts the half second between presses.
@@ -77,7 +72,7 @@ else
   # are taken together (the brightest of each pixel).
   read -r screen_w screen_h < <(xdotool getdisplaygeometry)
   expected="${screen_h}x${screen_h}+$(((screen_w - screen_h) / 2))+0"
-  sleep 1
+  wait_for_picture "$outdir/fullscreen-1.png" "${screen_w}x${screen_h}+0+0"
   shots=()
   for i in 1 2 3 4 5 6; do
     import -window root "$outdir/fullscreen-$i.png"
