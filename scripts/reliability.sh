@@ -163,7 +163,9 @@ reader() {
   echo "driver recording what the device played, at the device's own pace, and a seeded storm of held key"
   echo "presses (100 to 200 ms) sent to its window through the X server by xdotool: every command key but"
   echo "quit, in minutes of a 20-second burst (a key every quarter to half second, space included) and 40"
-  echo "calm seconds (a key every 2 to 6 s, no space). Then Esc. Resident memory is read every 5 s."
+  echo "calm seconds (a key every 2 to 6 s, no space). Then Esc. Resident memory is read every 5 s. The"
+  echo "disk driver waits a whole number of milliseconds per buffer (92 for 92.9), so it records a little"
+  echo "more sound than the run's length. CI runs 60 s of it (\`scripts/test.d/soak-real.sh\`)."
   echo
   echo "| seconds | keys | exit status | VmRSS at ${real_ref} s | VmRSS lowest / highest from ${real_ref} s on | sound recorded | music loop filled at | gaps | longest zero run after |"
   echo "|---|---|---|---|---|---|---|---|---|"
