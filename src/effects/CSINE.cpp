@@ -6,23 +6,23 @@
 #include <cstdlib>
 
 #include "base/FIXED.h"
-#include "base/RAND.h"
 #include "base/IDENT.h"
-#include "vector/SEG2D.h"
+#include "base/RAND.h"
 #include "base/SINE.h"
 #include "base/WRAP.h"
+#include "vector/SEG2D.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t CSINEDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT CSINE_IDENT = {"CSINE", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t CSINEDebug = 0;
-
-void CSINEError() {
-  if (CSINEDebug) std::printf("CSINE error\n");
+void report() {
+  if (CSINEDebug) std::fputs("CSINE error\n", stdout);
 }
 
 constexpr int32_t FULL_TURN = SINE_SIZE << 16;  // 1024 table units in 16.16
@@ -53,13 +53,13 @@ SEG2D* segment(const CSINE* c, int32_t i) { return static_cast<SEG2D*>(LISTGet(c
 
 bool chainUsable(const CSINE* c) {
   if (c && c->segments && c->segments->count > 0) return true;
-  CSINEError();
+  report();
   return false;
 }
 
 bool drawable(const CSINE* c, const IMG* img) {
   if (img) return chainUsable(c);
-  CSINEError();
+  report();
   return false;
 }
 
@@ -117,7 +117,7 @@ void layOut(CSINE* c, int32_t m, int32_t a, int32_t dm, int32_t da, bool closed)
 CSINE* CSINENew() {
   auto* c = static_cast<CSINE*>(std::calloc(1, sizeof(CSINE)));
   if (!c) {
-    CSINEError();
+    report();
     return nullptr;
   }
   setDefaults(c);
@@ -127,7 +127,7 @@ CSINE* CSINENew() {
 
 void CSINEFree(CSINE** c) {
   if (!c || !*c) {
-    CSINEError();
+    report();
     return;
   }
   freeChain(&(*c)->segments);
@@ -141,7 +141,7 @@ bool CSINEEqual(const CSINE*, const CSINE*) { return false; }
 
 CSINE* CSINECopy(const CSINE* c) {
   if (!c) {
-    CSINEError();
+    report();
     return nullptr;
   }
   return CSINENew();
@@ -149,13 +149,13 @@ CSINE* CSINECopy(const CSINE* c) {
 
 void CSINESetCount(CSINE* c, int32_t n) {
   if (!c || n < 1) {
-    CSINEError();
+    report();
     return;
   }
   // Build the new chain first, so running out of memory keeps the old one.
   LIST* fresh = newChain(n);
   if (!fresh) {
-    CSINEError();
+    report();
     return;
   }
   freeChain(&c->segments);
@@ -164,7 +164,7 @@ void CSINESetCount(CSINE* c, int32_t n) {
 
 void CSINESetColor(CSINE* c, uint32_t colour) {
   if (!c || !c->segments) {
-    CSINEError();
+    report();
     return;
   }
   c->color = colour;
@@ -177,7 +177,7 @@ void CSINESetColor(CSINE* c, uint32_t colour) {
 
 void CSINERandomizeOpen(CSINE* c) {
   if (!c) {
-    CSINEError();
+    report();
     return;
   }
   resetArea(c);
@@ -195,7 +195,7 @@ void CSINERandomizeOpen(CSINE* c) {
 
 void CSINERandomizeClosed(CSINE* c) {
   if (!c) {
-    CSINEError();
+    report();
     return;
   }
   resetArea(c);

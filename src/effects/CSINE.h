@@ -29,6 +29,9 @@ struct CSINE {
   LIST* segments;         // SEG2D* items, one per point; owned; 64
 };
 
+// Gate of the error reporter ("CSINE error\n" on stdout); off, nothing sets it.
+extern uint8_t CSINEDebug;
+
 // ---- Operation family ----
 CSINE* CSINENew();                                // defaults, then CSINESetCount(64); null when out of memory
 void CSINEFree(CSINE** c);                        // releases every segment, the list and the record, nulls *c

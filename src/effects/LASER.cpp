@@ -5,27 +5,27 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/WRAP.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t LASERDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT LASER_IDENT = {"LASER", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t LASERDebug = 0;
-
-void LASERError() {
-  if (LASERDebug) std::printf("LASER Error.\n");
+void report() {
+  if (LASERDebug) std::fputs("LASER Error.\n", stdout);
 }
 
 // A record the stepping and drawing can work on.
 bool ready(const LASER* b) {
   if (b && b->image) return true;
-  LASERError();
+  report();
   return false;
 }
 
@@ -47,13 +47,13 @@ bool clampToEdge(int32_t& p, int32_t size) {
 
 LASER* LASERNew() {
   auto* b = static_cast<LASER*>(std::calloc(1, sizeof(LASER)));
-  if (!b) LASERError();
+  if (!b) report();
   return b;
 }
 
 void LASERFree(LASER** b) {
   if (!b || !*b) {
-    LASERError();
+    report();
     return;
   }
   std::free(*b);
@@ -63,7 +63,7 @@ void LASERFree(LASER** b) {
 void LASERSet(LASER* b, IMG* img) {
   // A zero-sized image has no position to draw: the remainders below need W, H > 0.
   if (!b || !img || img->width <= 0 || img->height <= 0) {
-    LASERError();
+    report();
     return;
   }
   b->image = img;
@@ -80,7 +80,7 @@ void LASERSet(LASER* b, IMG* img) {
 
 int32_t LASERRandomSpeed(LASER* b) {
   if (!b || b->spread == 0) {
-    LASERError();
+    report();
     return 0;
   }
   const int32_t a = rand();

@@ -22,6 +22,9 @@ struct LASER {
   IMG* image;      // target image and the area it bounds; borrowed
 };
 
+// Gate of the error reporter ("LASER Error.\n" on stdout); off, nothing sets it.
+extern uint8_t LASERDebug;
+
 // ---- Operation family ----
 LASER* LASERNew();            // all-zero record (LASERSet makes it usable); null when out of memory
 void LASERFree(LASER** b);    // releases the record and nulls *b; refuses a null address or record

@@ -5,21 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/WRAP.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t LFRAMEDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT LFRAME_IDENT = {"LFRAME", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t LFRAMEDebug = 0;
-
-void LFRAMEError() {
-  if (LFRAMEDebug) std::printf("LFRAME error\n");
+void report() {
+  if (LFRAMEDebug) std::fputs("LFRAME error\n", stdout);
 }
 
 // A randomiser's new pair. The old one is left alone: copies, and callers
@@ -51,7 +51,7 @@ void set(VEC2D* v, int32_t x, int32_t y) {
 
 bool sizeUsable(const LFRAME* f) {
   if (f && f->width > 0 && f->height > 0) return true;
-  LFRAMEError();
+  report();
   return false;
 }
 
@@ -62,7 +62,7 @@ void randomizeOnBorder(LFRAME* f, Layout layout) {
   if (!sizeUsable(f)) return;
   SEG2D *line, *heading;
   if (!makeSegments(&line, &heading)) {
-    LFRAMEError();
+    report();
     return;
   }
   VEC2D *a = line->p0, *b = line->p1, *ha = heading->p0, *hb = heading->p1;
@@ -142,7 +142,7 @@ void moveEndPoint(VEC2D* p, VEC2D* d, int32_t w, int32_t h, int32_t k) {
 bool segmentsUsable(const LFRAME* f) {
   if (f && f->line && f->heading && f->line->p0 && f->line->p1 && f->heading->p0 && f->heading->p1)
     return true;
-  LFRAMEError();
+  report();
   return false;
 }
 
@@ -151,7 +151,7 @@ bool segmentsUsable(const LFRAME* f) {
 LFRAME* LFRAMENew() {
   auto* f = static_cast<LFRAME*>(std::calloc(1, sizeof(LFRAME)));
   if (!f) {
-    LFRAMEError();
+    report();
     return nullptr;
   }
   f->width = 256;
@@ -162,7 +162,7 @@ LFRAME* LFRAMENew() {
 
 void LFRAMEFree(LFRAME** f) {
   if (!f || !*f) {
-    LFRAMEError();
+    report();
     return;
   }
   std::free(*f);
@@ -174,7 +174,7 @@ LFRAME* LFRAMEFromASCII(const char*) { return nullptr; }
 
 bool LFRAMEEqual(const LFRAME* a, const LFRAME* b) {
   if (!a || !b) {
-    LFRAMEError();
+    report();
     return false;
   }
   return a->line == b->line && a->heading == b->heading && a->speed == b->speed;
@@ -182,7 +182,7 @@ bool LFRAMEEqual(const LFRAME* a, const LFRAME* b) {
 
 void LFRAMECopyTo(const LFRAME* src, LFRAME* dst) {
   if (!src || !dst) {
-    LFRAMEError();
+    report();
     return;
   }
   dst->line = src->line;
@@ -192,7 +192,7 @@ void LFRAMECopyTo(const LFRAME* src, LFRAME* dst) {
 
 LFRAME* LFRAMECopy(const LFRAME* src) {
   if (!src) {
-    LFRAMEError();
+    report();
     return nullptr;
   }
   LFRAME* f = LFRAMENew();
@@ -209,7 +209,7 @@ void LFRAMERandomize(LFRAME* f) {
   if (!sizeUsable(f)) return;
   SEG2D *line, *heading;
   if (!makeSegments(&line, &heading)) {
-    LFRAMEError();
+    report();
     return;
   }
   const int32_t w = f->width, h = f->height;
@@ -237,7 +237,7 @@ void LFRAMEStep(LFRAME* f) {
 
 void LFRAMEDraw(LFRAME* f, IMG* img) {
   if (!f || !f->line) {
-    LFRAMEError();
+    report();
     return;
   }
   SEG2DDraw(f->line, img);
@@ -245,7 +245,7 @@ void LFRAMEDraw(LFRAME* f, IMG* img) {
 
 void LFRAMEDrawPoints(LFRAME* f, IMG* img) {
   if (!f || !f->line) {
-    LFRAMEError();
+    report();
     return;
   }
   SEG2DDrawPoints(f->line, img);

@@ -26,6 +26,9 @@ struct LFRAME {
   int32_t speed;    // pixels per step, 4 ... 11
 };
 
+// Gate of the error reporter ("LFRAME error\n" on stdout); off, nothing sets it.
+extern uint8_t LFRAMEDebug;
+
 // ---- Operation family ----
 LFRAME* LFRAMENew();                                 // 256 x 256 frame, then LFRAMERandomize; null when out of memory
 void LFRAMEFree(LFRAME** f);                         // releases the record only, nulls *f

@@ -13,16 +13,19 @@
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t LSCROLLDebug = 0;
+
 namespace {
 
 [[maybe_unused]] constexpr IDENT LSCROLL_IDENT = {"LSCROLL", "20261220", "MOXA", "C++20", "CODE"};
 
+void report() {
+  if (LSCROLLDebug) std::fputs("LSCROLL error\n", stdout);
+}
+
 constexpr char DEFAULT_TEXT[] = "A scroll's default text. ";
 constexpr int32_t SPIRAL_CHARACTERS = 512;
-
-void report() {
-  if (LSCROLLDebug) std::printf("LSCROLL error\n");
-}
 
 // The font's horizontal advance in pixels; 0 when the font cannot advance.
 int32_t cell(const LFONT* font) {
@@ -70,8 +73,6 @@ void drawLine(LSCROLL* s, LineColours colours) {
 }
 
 }  // namespace
-
-uint8_t LSCROLLDebug = 0;
 
 // ---- Life cycle
 

@@ -36,7 +36,7 @@ struct LSCROLL {
 extern uint8_t LSCROLLDebug;
 
 // ---- Life cycle
-LSCROLL* LSCROLLNew();                     // speed 1, cursor over a default text, no text, font or target; nullptr when out of memory
+LSCROLL* LSCROLLNew();                     // speed 1, cursor over a default text, no text, font or target; null when out of memory
 void LSCROLLFree(LSCROLL** s);             // releases the cursor and the record, nulls *s; text, font, target untouched
 void LSCROLLSet(LSCROLL* s, const char* text, LFONT* font, IMG* target);  // binds all three (a new cursor at index 0); speed, offset kept
 

@@ -5,26 +5,27 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/WRAP.h"
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/SINE.h"
+#include "base/WRAP.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t LSPIRALDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT LSPIRAL_IDENT = {"LSPIRAL", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
-  if (LSPIRALDebug) std::printf("LSPIRAL error\n");
+  if (LSPIRALDebug) std::fputs("LSPIRAL error\n", stdout);
 }
 
 bool hasPoints(const LSPIRAL* s) { return s && s->points && s->count > 0; }
 
 }  // namespace
-
-uint8_t LSPIRALDebug = 0;
 
 // ---- Operation family
 

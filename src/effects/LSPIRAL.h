@@ -29,12 +29,12 @@ struct LSPIRAL {
 extern uint8_t LSPIRALDebug;
 
 // ---- Operation family (no text form, no comparison, no real copy)
-LSPIRAL* LSPIRALNew();                                 // 128 points, randomised twice (12 rand()); nullptr when out of memory
+LSPIRAL* LSPIRALNew();                                 // 128 points, randomised twice (12 rand()); null when out of memory
 void LSPIRALFree(LSPIRAL** s);                         // releases points and record, nulls *s; refused on null
-char* LSPIRALToASCII(const LSPIRAL* s);                // always nullptr
-LSPIRAL* LSPIRALFromASCII(const char* text);           // always nullptr
+char* LSPIRALToASCII(const LSPIRAL* s);                // always null
+LSPIRAL* LSPIRALFromASCII(const char* text);           // always null
 bool LSPIRALEqual(const LSPIRAL* a, const LSPIRAL* b); // not defined for spirals: always false
-LSPIRAL* LSPIRALCopy(const LSPIRAL* s);                // a fresh random spiral (LSPIRALNew); nullptr when s is null
+LSPIRAL* LSPIRALCopy(const LSPIRAL* s);                // a fresh random spiral (LSPIRALNew); null when s is null
 void LSPIRALCopyTo(const LSPIRAL* src, LSPIRAL* dst);  // does nothing
 
 // ---- Shape and motion

@@ -7,27 +7,27 @@
 #include <cstdlib>
 
 #include "base/FIXED.h"
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/WRAP.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t LSTARSDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT LSTARS_IDENT = {"LSTARS", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t LSTARSDebug = 0;
-
-void LSTARSError() {
-  if (LSTARSDebug) std::printf("LSTARS error\n");
+void report() {
+  if (LSTARSDebug) std::fputs("LSTARS error\n", stdout);
 }
 
 // Stars drawable into img: the field takes img's size.
 bool takeSize(LSTARS* f, const IMG* img) {
   if (!f || !f->stars || !img) {
-    LSTARSError();
+    report();
     return false;
   }
   f->width = img->width;
@@ -52,7 +52,7 @@ int32_t moveAndWrap(int32_t position, int32_t d, int32_t size) {
 LSTARS* LSTARSNew() {
   auto* f = static_cast<LSTARS*>(std::calloc(1, sizeof(LSTARS)));
   if (!f) {
-    LSTARSError();
+    report();
     return nullptr;
   }
   f->width = 256;
@@ -66,7 +66,7 @@ LSTARS* LSTARSNew() {
 
 void LSTARSFree(LSTARS** f) {
   if (!f || !*f) {
-    LSTARSError();
+    report();
     return;
   }
   std::free((*f)->stars);
@@ -80,7 +80,7 @@ bool LSTARSEqual(const LSTARS*, const LSTARS*) { return false; }
 
 LSTARS* LSTARSCopy(const LSTARS* f) {
   if (!f) {
-    LSTARSError();
+    report();
     return nullptr;
   }
   return LSTARSNew();
@@ -88,13 +88,13 @@ LSTARS* LSTARSCopy(const LSTARS* f) {
 
 void LSTARSSetCount(LSTARS* f, int32_t n) {
   if (!f || n < 1) {
-    LSTARSError();
+    report();
     return;
   }
   // Allocate before releasing, so a failed allocation keeps the old stars.
   auto* fresh = static_cast<int32_t*>(std::calloc(static_cast<size_t>(n), 2 * sizeof(int32_t)));
   if (!fresh) {
-    LSTARSError();
+    report();
     return;
   }
   std::free(f->stars);
@@ -105,7 +105,7 @@ void LSTARSSetCount(LSTARS* f, int32_t n) {
 
 void LSTARSReset(LSTARS* f) {
   if (!f || !f->stars || f->width <= 0 || f->height <= 0) {
-    LSTARSError();
+    report();
     return;
   }
   for (int32_t i = f->count - 1; i >= 0; --i) LSTARSRandomize(f, i);
@@ -113,7 +113,7 @@ void LSTARSReset(LSTARS* f) {
 
 void LSTARSRandomize(LSTARS* f, int32_t i) {
   if (!f || !f->stars || i < 0 || i >= f->count || f->width <= 0 || f->height <= 0) {
-    LSTARSError();
+    report();
     return;
   }
   int32_t* star = f->stars + 2 * static_cast<size_t>(i);
@@ -123,7 +123,7 @@ void LSTARSRandomize(LSTARS* f, int32_t i) {
 
 void LSTARSStep(LSTARS* f) {
   if (!f || !f->stars) {
-    LSTARSError();
+    report();
     return;
   }
   for (int32_t i = 0; i < f->count; ++i) {
@@ -153,7 +153,7 @@ void LSTARSDrawStreaks(LSTARS* f, IMG* img) {
 
 void LSTARSDrawGlyphs(LSTARS* f, IMG* img) {
   if (f && !f->font) {
-    LSTARSError();
+    report();
     return;
   }
   if (!takeSize(f, img)) return;

@@ -25,6 +25,9 @@ struct LSTARS {
   int32_t* stars;  // star i: [2i] x, [2i + 1] y, both 16.16
 };
 
+// Gate of the error reporter ("LSTARS error\n" on stdout); off, nothing sets it.
+extern uint8_t LSTARSDebug;
+
 // ---- Operation family ----
 LSTARS* LSTARSNew();                                 // defaults, then LSTARSSetCount(16); null when out of memory
 void LSTARSFree(LSTARS** f);                         // releases the stars and the record, nulls *f

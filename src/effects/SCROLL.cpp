@@ -11,15 +11,15 @@
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t SCROLLDebug = 0;
+
 namespace {
 
 [[maybe_unused]] constexpr IDENT SCROLL_IDENT = {"SCROLL", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t SCROLLDebug = 0;
-
-void SCROLLError() {
-  if (SCROLLDebug) std::printf("SCROLL error\n");
+void report() {
+  if (SCROLLDebug) std::fputs("SCROLL error\n", stdout);
 }
 
 constexpr char DEFAULT_TEXT[] = "A scroll's default text. ";
@@ -34,7 +34,7 @@ CURSOR* cursorOver(const char* text) {
 // A text to walk and a usable glyph width: what a step needs.
 bool canStep(const SCROLL* s) {
   if (s && s->text && s->cursor && s->cursor->length > 0 && s->font && s->font->width > 0) return true;
-  SCROLLError();
+  report();
   return false;
 }
 
@@ -42,7 +42,7 @@ bool canStep(const SCROLL* s) {
 bool canDraw(const SCROLL* s) {
   if (!canStep(s)) return false;
   if (s->image) return true;
-  SCROLLError();
+  report();
   return false;
 }
 
@@ -70,14 +70,14 @@ void drawRow(SCROLL* s, void (*drawChar)(FONT*)) {
 SCROLL* SCROLLNew() {
   auto* s = static_cast<SCROLL*>(std::calloc(1, sizeof(SCROLL)));
   if (!s) {
-    SCROLLError();
+    report();
     return nullptr;
   }
   s->speed = 1;
   s->cursor = cursorOver(DEFAULT_TEXT);
   if (!s->cursor) {
     std::free(s);
-    SCROLLError();
+    report();
     return nullptr;
   }
   return s;
@@ -85,7 +85,7 @@ SCROLL* SCROLLNew() {
 
 void SCROLLFree(SCROLL** s) {
   if (!s || !*s) {
-    SCROLLError();
+    report();
     return;
   }
   if ((*s)->cursor) CURSORFree(&(*s)->cursor);
@@ -97,7 +97,7 @@ void SCROLLSet(SCROLL* s, const char* text, FONT* font, IMG* img) {
   // An empty text gives the cursor no modulus to wrap by.
   CURSOR* fresh = s && text && *text && font && img ? cursorOver(text) : nullptr;
   if (!fresh) {
-    SCROLLError();
+    report();
     return;
   }
   if (s->cursor) CURSORFree(&s->cursor);

@@ -24,6 +24,9 @@ struct SCROLL {
   IMG* image;        // the target image; borrowed
 };
 
+// Gate of the error reporter ("SCROLL error\n" on stdout); off, nothing sets it.
+extern uint8_t SCROLLDebug;
+
 // ---- Operation family ----
 SCROLL* SCROLLNew();          // speed 1, no text, font or image; its cursor walks a built-in text; null when out of memory
 void SCROLLFree(SCROLL** s);  // releases the cursor and the record, nulls *s

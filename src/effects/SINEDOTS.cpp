@@ -6,15 +6,10 @@
 #include <cstdlib>
 
 #include "base/FIXED.h"
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/SINE.h"
 #include "base/WRAP.h"
-
-// The reporter is built in only on request; the delivered library is silent.
-#ifndef SINEDOTS_REPORTS
-#define SINEDOTS_REPORTS 0
-#endif
 
 namespace praxi {
 
@@ -22,10 +17,10 @@ namespace {
 
 [[maybe_unused]] constexpr IDENT SINEDOTS_IDENT = {"SINEDOTS", "20261220", "MOXA", "C++20", "CODE"};
 
-void SINEDOTSError() {
-#if SINEDOTS_REPORTS
-  std::printf("SINEDOTS error\n");
-#endif
+constexpr bool REPORTS = false;  // compiled out of the delivered program
+
+void report() {
+  if constexpr (REPORTS) std::fputs("SINEDOTS error\n", stdout);
 }
 
 // Per oscillator: the frame-step range and bases, the dot-step bases, the amplitude.
@@ -58,7 +53,7 @@ int32_t offset(const int32_t (&phases)[3][2], const int32_t (&amplitude)[3][2], 
 SINEDOTS* SINEDOTSNew() {
   auto* d = static_cast<SINEDOTS*>(std::calloc(1, sizeof(SINEDOTS)));
   if (!d) {
-    SINEDOTSError();
+    report();
     return nullptr;
   }
   d->width = 256;
@@ -71,7 +66,7 @@ SINEDOTS* SINEDOTSNew() {
 
 void SINEDOTSFree(SINEDOTS** d) {
   if (!d || !*d) {
-    SINEDOTSError();
+    report();
     return;
   }
   std::free(*d);
@@ -84,7 +79,7 @@ bool SINEDOTSEqual(const SINEDOTS*, const SINEDOTS*) { return false; }
 
 SINEDOTS* SINEDOTSCopy(const SINEDOTS* d) {
   if (!d) {
-    SINEDOTSError();
+    report();
     return nullptr;
   }
   return SINEDOTSNew();
@@ -92,7 +87,7 @@ SINEDOTS* SINEDOTSCopy(const SINEDOTS* d) {
 
 void SINEDOTSSetCount(SINEDOTS* d, int32_t n) {
   if (!d || n < 1) {
-    SINEDOTSError();
+    report();
     return;
   }
   d->count = n;
@@ -100,7 +95,7 @@ void SINEDOTSSetCount(SINEDOTS* d, int32_t n) {
 
 void SINEDOTSRandomize(SINEDOTS* d) {
   if (!d) {
-    SINEDOTSError();
+    report();
     return;
   }
   for (int k = 0; k < 3; ++k) {
@@ -118,7 +113,7 @@ void SINEDOTSRandomize(SINEDOTS* d) {
 
 void SINEDOTSStep(SINEDOTS* d) {
   if (!d) {
-    SINEDOTSError();
+    report();
     return;
   }
   advance(d->phase, d->frameStep);
@@ -126,7 +121,7 @@ void SINEDOTSStep(SINEDOTS* d) {
 
 void SINEDOTSDraw(SINEDOTS* d, IMG* img) {
   if (!d || !img || d->count < 1) {
-    SINEDOTSError();
+    report();
     return;
   }
   const int32_t w = img->width, h = img->height;

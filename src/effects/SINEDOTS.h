@@ -23,6 +23,8 @@ struct SINEDOTS {
   int32_t count;               // number of dots; 16
 };
 
+// The error reporter ("SINEDOTS error\n") is compiled out: refusals print nothing.
+
 // ---- Operation family ----
 SINEDOTS* SINEDOTSNew();                              // 256 x 256, 16 red dots, then SINEDOTSRandomize; null when out of memory
 void SINEDOTSFree(SINEDOTS** d);                      // releases the record and nulls *d

@@ -6,20 +6,23 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/IDENT.h"
+#include "base/RAND.h"
+#include "base/SINE.h"
 #include "base/WRAP.h"
 #include "imaging/IMGFX.h"
-#include "base/RAND.h"
-#include "base/IDENT.h"
-#include "base/SINE.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t SINELINEDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT SINELINE_IDENT = {"SINELINE", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
-  if (SINELINEDebug) std::printf("SINELINE error\n");
+  if (SINELINEDebug) std::fputs("SINELINE error\n", stdout);
 }
 
 bool hasPoints(const SINELINE* l) { return l && l->points && l->count > 0; }
@@ -49,8 +52,6 @@ void drawGraph(const SINELINE* l, IMG* img, int32_t dx, Fill fill) {
 }
 
 }  // namespace
-
-uint8_t SINELINEDebug = 0;
 
 // ---- Operation family
 

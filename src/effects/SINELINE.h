@@ -30,12 +30,12 @@ struct SINELINE {
 extern uint8_t SINELINEDebug;
 
 // ---- Operation family (no text form, no comparison, no real copy)
-SINELINE* SINELINENew();                                   // 256 x 256 area, 16 points, red, random waves (18 rand()); nullptr when out of memory
+SINELINE* SINELINENew();                                   // 256 x 256 area, 16 points, red, random waves (18 rand()); null when out of memory
 void SINELINEFree(SINELINE** l);                           // releases points and record, nulls *l; refused on null
-char* SINELINEToASCII(const SINELINE* l);                  // always nullptr
-SINELINE* SINELINEFromASCII(const char* text);             // always nullptr
+char* SINELINEToASCII(const SINELINE* l);                  // always null
+SINELINE* SINELINEFromASCII(const char* text);             // always null
 bool SINELINEEqual(const SINELINE* a, const SINELINE* b);  // not defined for lines: always false
-SINELINE* SINELINECopy(const SINELINE* l);                 // a fresh random line (SINELINENew); nullptr when l is null
+SINELINE* SINELINECopy(const SINELINE* l);                 // a fresh random line (SINELINENew); null when l is null
 void SINELINECopyTo(const SINELINE* src, SINELINE* dst);   // does nothing
 
 // ---- Shape and motion

@@ -6,22 +6,22 @@
 #include <cstdlib>
 
 #include "base/FIXED.h"
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/SINE.h"
 #include "base/WRAP.h"
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t SPIRALSDebug = 0;
+
 namespace {
 
 [[maybe_unused]] constexpr IDENT SPIRALS_IDENT = {"SPIRALS", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t SPIRALSDebug = 0;
-
-void SPIRALSError() {
-  if (SPIRALSDebug) std::printf("SPIRALS error\n");
+void report() {
+  if (SPIRALSDebug) std::fputs("SPIRALS error\n", stdout);
 }
 
 void setDefaults(SPIRALS* s) {
@@ -45,7 +45,7 @@ int32_t reach(int32_t radius, int32_t angle) { return wrap::mul(radius, sine(ang
 SPIRALS* SPIRALSNew() {
   auto* s = static_cast<SPIRALS*>(std::calloc(1, sizeof(SPIRALS)));
   if (!s) {
-    SPIRALSError();
+    report();
     return nullptr;
   }
   setDefaults(s);
@@ -55,7 +55,7 @@ SPIRALS* SPIRALSNew() {
 
 void SPIRALSFree(SPIRALS** s) {
   if (!s || !*s) {
-    SPIRALSError();
+    report();
     return;
   }
   std::free((*s)->particles);
@@ -69,7 +69,7 @@ bool SPIRALSEqual(const SPIRALS*, const SPIRALS*) { return false; }
 
 SPIRALS* SPIRALSCopy(const SPIRALS* s) {
   if (!s) {
-    SPIRALSError();
+    report();
     return nullptr;
   }
   return SPIRALSNew();
@@ -77,13 +77,13 @@ SPIRALS* SPIRALSCopy(const SPIRALS* s) {
 
 void SPIRALSSetCount(SPIRALS* s, int32_t n) {
   if (!s || n < 1) {
-    SPIRALSError();
+    report();
     return;
   }
   // Allocate before releasing, so a failed allocation keeps the old particles.
   auto* fresh = static_cast<int32_t*>(std::calloc(static_cast<size_t>(n), 3 * sizeof(int32_t)));
   if (!fresh) {
-    SPIRALSError();
+    report();
     return;
   }
   std::free(s->particles);
@@ -94,7 +94,7 @@ void SPIRALSSetCount(SPIRALS* s, int32_t n) {
 
 void SPIRALSReset(SPIRALS* s) {
   if (!s || !s->particles || s->width <= 0 || s->height <= 0) {
-    SPIRALSError();
+    report();
     return;
   }
   for (int32_t i = 0; i < s->count; ++i) SPIRALSRebirth(s, i);
@@ -105,7 +105,7 @@ void SPIRALSRebirth(SPIRALS* s, int32_t i) {
   // that 1.5 width wraps is refused like a zero one.
   const int32_t range = s ? wrap::mul(s->width, 3) / 2 : 0;
   if (!s || !s->particles || i < 0 || i >= s->count || range <= 0) {
-    SPIRALSError();
+    report();
     return;
   }
   int32_t* p = s->particles + 3 * static_cast<size_t>(i);
@@ -116,7 +116,7 @@ void SPIRALSRebirth(SPIRALS* s, int32_t i) {
 
 void SPIRALSStep(SPIRALS* s) {
   if (!s || !s->particles) {
-    SPIRALSError();
+    report();
     return;
   }
   for (int32_t i = 0; i < s->count; ++i) {
@@ -130,7 +130,7 @@ void SPIRALSStep(SPIRALS* s) {
 
 void SPIRALSDraw(SPIRALS* s) {
   if (!s || !s->particles || !s->image) {
-    SPIRALSError();
+    report();
     return;
   }
   IMG* img = s->image;

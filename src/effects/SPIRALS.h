@@ -24,6 +24,9 @@ struct SPIRALS {
   int32_t* particles;     // particle i: [3i] angle for x, [3i + 1] angle for y, [3i + 2] radius
 };
 
+// Gate of the error reporter ("SPIRALS error\n" on stdout); off, nothing sets it.
+extern uint8_t SPIRALSDebug;
+
 // ---- Operation family ----
 SPIRALS* SPIRALSNew();                          // defaults, then SPIRALSSetCount(16); null when out of memory
 void SPIRALSFree(SPIRALS** s);                  // releases the particles and the record, nulls *s

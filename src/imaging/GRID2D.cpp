@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "imaging/IMG.h"
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
+#include "imaging/IMG.h"
 
 namespace praxi {
 
@@ -20,7 +20,7 @@ constexpr int32_t ONE = 65536;  // one position in 16.16
 
 [[maybe_unused]] constexpr IDENT GRID2D_IDENT = {"GRID2D", "20261220", "MOXA", "C++20", "CODE"};
 
-void report() { std::fputs("GRID2D error\n", stdout); }  // no gate: this reporter always prints
+void report() { std::fputs("GRID2D error\n", stdout); }  // no gate: every refusal prints
 
 int32_t* particle(GRID2D* grid, int32_t n) {
   if (grid == nullptr || grid->particles == nullptr || n < 0 || n >= grid->count) return nullptr;

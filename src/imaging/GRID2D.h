@@ -22,6 +22,8 @@ struct GRID2D {
   int32_t* particles;            // count * 6 values: x, y, z, vx, vy, vz of each particle
 };
 
+// The error reporter prints "GRID2D error\n" on stdout at every refusal; it has no gate.
+
 // ---- Life cycle ----
 GRID2D* GRID2DNew();             // 256^3 box, no obstacle, 16 placed particles; null when out of memory
 void GRID2DFree(GRID2D** grid);  // releases particles and record, nulls *grid; reports a null pointer or record

@@ -11,12 +11,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/IDENT.h"
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
-#include "base/IDENT.h"
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
 uint8_t IMGDebug = 0;
 
 namespace {
@@ -316,7 +317,7 @@ uint32_t readDigit(Bytes& in) {
 
 uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) | b; }
 
-// A black w x h image, or nullptr (reported) when it is too large or out of memory.
+// A black w x h image, or null (reported) when it is too large or out of memory.
 IMG* newReadImage(int64_t w, int64_t h) {
   if (w < 0 || h < 0 || w > IMG_READ_LIMIT || h > IMG_READ_LIMIT || w * h > IMG_READ_LIMIT) {
     report();

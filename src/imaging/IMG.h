@@ -19,15 +19,15 @@ struct IMG {
   uint32_t* pixels;  // width * height words, row by row from the top, allocated zero-filled
 };
 
-// Gate of the error reporter; off, nothing in the program sets it.
+// Gate of the error reporter ("IMG error\n" on stdout); off, nothing sets it.
 extern uint8_t IMGDebug;
 
 // ---- Storage and life cycle
-IMG* IMGNew();                                      // black 16 x 16 image; nullptr (reported) when out of memory
+IMG* IMGNew();                                      // black 16 x 16 image; null (reported) when out of memory
 void IMGFree(IMG** img);                            // releases pixels and record, nulls *img; refused on null
 void IMGSetSize(IMG* img, int32_t w, int32_t h);    // new black w x h array (old pixels lost); refused when w or h < 0
 bool IMGEqual(const IMG* a, const IMG* b);          // same size and every word equal (top byte included); false when refused
-IMG* IMGCopy(const IMG* img);                       // new image with the same size and words; nullptr when refused or out of memory
+IMG* IMGCopy(const IMG* img);                       // new image with the same size and words; null when refused or out of memory
 void IMGCopyTo(const IMG* src, IMG* dst);           // all words of src into dst; refused unless both have the same size
 void IMGClear(IMG* img);                            // every word becomes 0; refused when img or its pixels are missing
 
@@ -39,7 +39,7 @@ uint32_t IMGGetPixel(const IMG* img, int32_t x, int32_t y);          // the word
 void IMGLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour);      // only when both ends are inside; never reports
 void IMGClipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour);  // any ends; the part inside is drawn
 int32_t* IMGLinePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1);  // [2n + 2, x, y, ...] of the n + 1 points, caller frees;
-                                                                         // nullptr (reported) when too long or out of memory
+                                                                         // null (reported) when too long or out of memory
 
 // ---- Shapes
 void IMGCircle(IMG* img, int32_t cx, int32_t cy, int32_t r, uint32_t colour);  // 4 x 256 outline points; refused unless the
@@ -81,11 +81,11 @@ void IMGAnd(const IMG* mask, IMG* img);  // img word k &= mask word k, for the w
 void IMGScale(const IMG* src, IMG* dst);        // fills all of dst with src, nearest neighbour through the run tables; an empty src
                                                 // gives black; refused when a size is negative or out of memory
 IMG* IMGRotate(const IMG* src, int32_t angle);  // new image 92667/65536 times each side, src turned about its centre (angle 0 is half
-                                                // a turn); nullptr when refused or out of memory
+                                                // a turn); null when refused or out of memory
 int32_t* IMGRunTable(int32_t a, int32_t b);        // min(|a|, |b|) + 1 Bresenham runs of the smaller over the larger; caller frees;
-                                                   // nullptr when refused (INT32_MIN) or out of memory
+                                                   // null when refused (INT32_MIN) or out of memory
 int32_t* IMGRunTableMirror(int32_t a, int32_t b);  // min(|a|, |b|) runs filled from both ends (one zero word when that is 0);
-                                                   // caller frees; nullptr when refused or out of memory
+                                                   // caller frees; null when refused or out of memory
 
 // ==== Text form, PPM output and PNM input
 // The text form is a plain PPM (P3) between "IMG{" and "}\n"; the top byte of
@@ -97,13 +97,13 @@ int32_t* IMGRunTableMirror(int32_t a, int32_t b);  // min(|a|, |b|) runs filled 
 
 constexpr int64_t IMG_READ_LIMIT = int64_t{1} << 24;  // most pixels a reader makes an image of
 
-char* IMGToASCII(const IMG* img);        // new text owned by the caller (std::free); "IMG{}" for no pixels; nullptr when refused
-IMG* IMGFromASCII(const char* text);     // image from the text form; nullptr when text is null, "IMG", "{" or "P3\n" is missing,
+char* IMGToASCII(const IMG* img);        // new text owned by the caller (std::free); "IMG{}" for no pixels; null when refused
+IMG* IMGFromASCII(const char* text);     // image from the text form; null when text is null, "IMG", "{" or "P3\n" is missing,
                                          // or the size is too large
 bool IMGSavePPM(const IMG* img, const char* path);  // binary P6 file; false when refused (no pixels, width or height 0), or when
                                                     // the file cannot be opened, written or closed; a plain file it could
                                                     // not finish is removed (a device or a link is left)
-IMG* IMGLoadPNM(const char* path);       // reads a PNM file; nullptr when it cannot be opened, the type is not 1 ... 6, the width or
+IMG* IMGLoadPNM(const char* path);       // reads a PNM file; null when it cannot be opened, the type is not 1 ... 6, the width or
                                          // height is 0 or too large, or the header is cut short
 IMG* IMGParsePNM(const char* data);      // the same for NUL-terminated data in memory (the NUL ends it: a raw raster holding
                                          // zero bytes needs the sized form)

@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/IDENT.h"
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
-#include "base/IDENT.h"
 
 #if defined(PRAXI_X86_KERNELS)
 #include <immintrin.h>
@@ -25,6 +25,7 @@
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
 uint8_t IMGFXDebug = 0;
 
 namespace {

@@ -20,7 +20,7 @@
 
 namespace praxi {
 
-// Gate of the error reporter; off, nothing in the program sets it.
+// Gate of the error reporter ("IMGFX error\n" on stdout); off, nothing sets it.
 extern uint8_t IMGFXDebug;
 
 // ---- Weighted averages (refused when src or dst is null)

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "imaging/IMGKernels.h"
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/WRAP.h"
+#include "imaging/IMGKernels.h"
 
 #if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
 #include <emmintrin.h>
@@ -24,12 +24,15 @@
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t RASTERDebug = 0;
+
 namespace {
 
 [[maybe_unused]] constexpr IDENT RASTER_IDENT = {"RASTER", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
-  if (RASTERDebug) std::printf("RASTER error\n");
+  if (RASTERDebug) std::fputs("RASTER error\n", stdout);
 }
 
 // A record whose table matches its count; an empty table is consistent too.
@@ -89,8 +92,6 @@ void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) { blendWo
 #endif
 
 }  // namespace
-
-uint8_t RASTERDebug = 0;
 
 // ---- Operation family
 

@@ -9,15 +9,18 @@
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t CURSORDebug = 0;
+
 namespace {
 
 [[maybe_unused]] constexpr IDENT CURSOR_IDENT = {"CURSOR", "20261220", "MOXA", "C++20", "CODE"};
 
-constexpr char DEFAULT_TEXT[] = "MOXA";
-
 void report() {
-  if (CURSORDebug) std::printf("CURSOR Error.\n");
+  if (CURSORDebug) std::fputs("CURSOR Error.\n", stdout);
 }
+
+constexpr char DEFAULT_TEXT[] = "MOXA";
 
 // The non-negative remainder; 64-bit so index + step cannot overflow.
 int32_t wrap(int64_t value, int32_t length) {
@@ -27,8 +30,6 @@ int32_t wrap(int64_t value, int32_t length) {
 }
 
 }  // namespace
-
-uint8_t CURSORDebug = 0;
 
 CURSOR* CURSORNew() {
   auto* c = static_cast<CURSOR*>(std::calloc(1, sizeof(CURSOR)));

@@ -17,12 +17,11 @@ struct CURSOR {
   int32_t mark;      // a remembered index
 };
 
-// Diagnostic switch: the reporter prints "CURSOR Error.\n" only while it is
-// non-zero. Starts 0.
+// Gate of the error reporter ("CURSOR Error.\n" on stdout); off, nothing sets it.
 extern uint8_t CURSORDebug;
 
 // ---- Operation family. A null cursor is reported and changes nothing. ----
-CURSOR* CURSORNew();           // cursor over "MOXA" (length 4, unit 1, step 1); nullptr when out of memory
+CURSOR* CURSORNew();           // cursor over "MOXA" (length 4, unit 1, step 1); null when out of memory
 void CURSORFree(CURSOR** c);   // releases the record (not its text) and nulls *c; refuses a null address or record
 
 // ---- Positioning. Stepping and seeking refuse a length <= 0 (no modulus). ----

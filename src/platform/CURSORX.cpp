@@ -16,10 +16,10 @@ namespace {
 
 [[maybe_unused]] constexpr IDENT CURSORX_IDENT = {"CURSORX", "20261220", "MOXA", "C++20", "CODE"};
 
-constexpr bool REPORTS = false;  // build-time diagnostic switch
+constexpr bool REPORTS = false;  // compiled out of the delivered program
 
 void report() {
-  if constexpr (REPORTS) std::printf("CURSORX Error.\n");
+  if constexpr (REPORTS) std::fputs("CURSORX Error.\n", stdout);
 }
 
 int32_t wrapInto(int64_t value, int32_t size) {

@@ -14,14 +14,14 @@ struct CURSORX {
   int32_t offsetStep;  // added to offset by CURSORXStepOffset; 2 after CURSORXNew
 };
 
-// The reporter ("CURSORX Error.\n") is compiled out; refusals are silent.
+// The error reporter ("CURSORX Error.\n") is compiled out: refusals print nothing.
 
 // ---- Operation family ----
-CURSORX* CURSORXNew();                                 // size 1024, step 1, offset step 2, rest 0; nullptr when out of memory
+CURSORX* CURSORXNew();                                 // size 1024, step 1, offset step 2, rest 0; null when out of memory
 void CURSORXFree(CURSORX** c);                         // releases and nulls *c; refuses a null address or record
-char* CURSORXToASCII(const CURSORX* c);                // no text form: always nullptr
-CURSORX* CURSORXFromASCII(const char* text);           // no text form: always nullptr
-CURSORX* CURSORXCopy(const CURSORX* c);                // new cursor with c's settings; nullptr when c is null
+char* CURSORXToASCII(const CURSORX* c);                // no text form: always null
+CURSORX* CURSORXFromASCII(const char* text);           // no text form: always null
+CURSORX* CURSORXCopy(const CURSORX* c);                // new cursor with c's settings; null when c is null
 void CURSORXCopyTo(const CURSORX* src, CURSORX* dst);  // copies size, base, step, offset, offset step (not current)
 
 // ---- Positioning. Each returns the new current value, or 0 when refused:

@@ -3,9 +3,9 @@
 // settle at one period on average. Depends on HOST for the clock and sleep.
 #include "platform/FPS.h"
 
-#include "platform/HOST.h"
 #include "base/IDENT.h"
 #include "base/WRAP.h"
+#include "platform/HOST.h"
 
 namespace praxi {
 

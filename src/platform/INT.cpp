@@ -12,7 +12,7 @@ namespace {
 
 [[maybe_unused]] constexpr IDENT INT_IDENT = {"INT", "20261220", "MOXA", "C++20", "CODE"};
 
-void INTError() { std::fputs("INT: ERROR.\n", stdout); }
+void report() { std::fputs("INT: ERROR.\n", stdout); }  // no gate: every refusal prints
 
 // Bit length of an unsigned value: 0 for 0, else 1 ... 32.
 int32_t bitLengthUnsigned(uint32_t v) {
@@ -41,7 +41,7 @@ int32_t INTBitLength(int32_t value) {
 
 uint32_t INTSqrt(uint32_t value) {
   if (value == 0) {
-    INTError();
+    report();
     return 0;
   }
   // The root has at most half the bits of the value, so start at the highest

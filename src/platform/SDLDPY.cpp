@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/IDENT.h"
 #include "imaging/IMG.h"
 #include "platform/HOST.h"
 #include "platform/TARGET.h"
-#include "base/IDENT.h"
 
 namespace praxi {
 
@@ -28,7 +28,12 @@ namespace {
 
 [[maybe_unused]] constexpr IDENT SDLDPY_IDENT = {"SDLDPY", "20261220", "MOXA", "C++20", "CODE"};
 
-constexpr bool SDLDPY_DIAGNOSTICS = false;  // the reporter is compiled out of the delivered program
+constexpr bool REPORTS = false;  // compiled out of the delivered program
+
+void report() {
+  if constexpr (REPORTS) std::fputs("SDLDPY error\n", stdout);
+}
+
 constexpr uint32_t DOUBLE_BUFFER = 0x40000000u;  // SDL_DOUBLEBUF
 constexpr int32_t START_SIZE = 256;
 
@@ -36,10 +41,6 @@ SDLDPY* single = nullptr;
 SDL_Surface* screen = nullptr;
 bool doubleBuffered = false;
 uint32_t videoFlags = 0;  // the flags last passed to SDL_SetVideoMode
-
-void SDLDPYError() {
-  if constexpr (SDLDPY_DIAGNOSTICS) std::fputs("SDLDPY error\n", stdout);
-}
 
 bool isSingle(const SDLDPY* display) { return display != nullptr && display == single; }
 
@@ -110,12 +111,12 @@ uint32_t SDLDPYVideoFlags = SDLDPY_WINDOWED;
 
 SDLDPY* SDLDPYNew() {
   if (single) {
-    SDLDPYError();
+    report();
     return single;
   }
   SDLDPY* display = static_cast<SDLDPY*>(std::calloc(1, sizeof(SDLDPY)));
   if (!display) {
-    SDLDPYError();
+    report();
     return nullptr;
   }
   single = display;
@@ -125,7 +126,7 @@ SDLDPY* SDLDPYNew() {
 
 void SDLDPYFree(SDLDPY** display) {
   if (!display || !isSingle(*display)) {
-    SDLDPYError();
+    report();
     return;
   }
   if (screen) SDL_FreeSurface(screen);
@@ -138,20 +139,20 @@ void SDLDPYFree(SDLDPY** display) {
 
 char* SDLDPYToASCII(const SDLDPY* display) {
   if (!isSingle(display)) {
-    SDLDPYError();
+    report();
     return nullptr;
   }
   return static_cast<char*>(std::calloc(1, 1));
 }
 
 SDLDPY* SDLDPYFromASCII(const char* text) {
-  if (!text || single) SDLDPYError();
+  if (!text || single) report();
   return nullptr;
 }
 
 bool SDLDPYEqual(const SDLDPY* a, const SDLDPY* b) {
   if (!isSingle(a) || a != b) {
-    SDLDPYError();
+    report();
     return false;
   }
   return true;
@@ -159,7 +160,7 @@ bool SDLDPYEqual(const SDLDPY* a, const SDLDPY* b) {
 
 SDLDPY* SDLDPYCopy(const SDLDPY* display) {
   if (!isSingle(display)) {
-    SDLDPYError();
+    report();
     return nullptr;
   }
   return single;
@@ -167,7 +168,7 @@ SDLDPY* SDLDPYCopy(const SDLDPY* display) {
 
 void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height) {
   if (!isSingle(display) || width < 0 || height < 0) {
-    SDLDPYError();
+    report();
     return;
   }
   if (screen) SDL_FreeSurface(screen);  // SDL ignores a free of its video surface
@@ -176,7 +177,7 @@ void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height) {
   videoFlags = SDLDPYVideoFlags;
   screen = SDL_SetVideoMode(width, height, 0, videoFlags);
   if (!screen) {
-    SDLDPYError();
+    report();
     return;
   }
   SDL_WM_SetCaption("PRAXI912", "PRAXI912");
@@ -192,7 +193,7 @@ bool SDLDPYIsOpen(const SDLDPY* display) { return isSingle(display) && screen !=
 
 void SDLDPYShow(SDLDPY* display, const IMG* image) {
   if (!fitsScreenExactly(display, image)) {
-    SDLDPYError();
+    report();
     return;
   }
   // The image's memory is lent to a surface in the screen's own format, so
@@ -209,7 +210,7 @@ void SDLDPYShow(SDLDPY* display, const IMG* image) {
 
 void SDLDPYBlit(SDLDPY* display, const IMG* image) {
   if (!isSingle(display) || !hasPixels(image)) {
-    SDLDPYError();
+    report();
     return;
   }
   if (!screen) return;
@@ -228,7 +229,7 @@ void SDLDPYBlit(SDLDPY* display, const IMG* image) {
 
 void SDLDPYPut(SDLDPY* display, const IMG* image) {
   if (!fitsScreenExactly(display, image)) {
-    SDLDPYError();
+    report();
     return;
   }
   SDL_LockSurface(screen);

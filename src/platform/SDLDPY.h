@@ -19,22 +19,24 @@ struct SDLDPY {
   int32_t depth;   // bit depth of the screen surface SDL returned
 };
 
+// The error reporter ("SDLDPY error\n") is compiled out: refusals print nothing.
+
 // ---- Video-mode flags (the only difference between the two deliverables) -----
 constexpr uint32_t SDLDPY_WINDOWED = 0x10000001u;    // SDL_HWSURFACE | SDL_ANYFORMAT
 constexpr uint32_t SDLDPY_FULLSCREEN = 0x90000001u;  // the same | SDL_FULLSCREEN
 extern uint32_t SDLDPYVideoFlags;  // flags the next SDLDPYSetMode asks for; SDLDPY_WINDOWED at start
 
 // ---- Operation family --------------------------------------------------------
-SDLDPY* SDLDPYNew();                                 // the single display, opened at 256 x 256; nullptr without memory
+SDLDPY* SDLDPYNew();                                 // the single display, opened at 256 x 256; null without memory
 void SDLDPYFree(SDLDPY** display);                   // closes the single display and nulls *display; refuses anything else
-char* SDLDPYToASCII(const SDLDPY* display);          // new empty text for the single display (free it); else nullptr
-SDLDPY* SDLDPYFromASCII(const char* text);           // never creates a display: always nullptr
+char* SDLDPYToASCII(const SDLDPY* display);          // new empty text for the single display (free it); else null
+SDLDPY* SDLDPYFromASCII(const char* text);           // never creates a display: always null
 bool SDLDPYEqual(const SDLDPY* a, const SDLDPY* b);  // true when both are the single display
-SDLDPY* SDLDPYCopy(const SDLDPY* display);           // the single display itself when handed it; else nullptr
+SDLDPY* SDLDPYCopy(const SDLDPY* display);           // the single display itself when handed it; else null
 
 // ---- Video mode --------------------------------------------------------------
 void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height);  // on failure the record keeps its values and no screen is left
-SDLDPY* SDLDPYCurrent();                   // the single display, or nullptr when none exists
+SDLDPY* SDLDPYCurrent();                   // the single display, or null when none exists
 bool SDLDPYIsOpen(const SDLDPY* display);  // true when display is the single display and has a screen surface
 
 // ---- Presenting (each ends with a flip or a whole-screen update) -------------

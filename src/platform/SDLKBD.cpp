@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/SDLDPY.h"
-#include "base/TRACE.h"
 #include "base/IDENT.h"
+#include "base/TRACE.h"
+#include "platform/SDLDPY.h"
 
 namespace praxi {
 

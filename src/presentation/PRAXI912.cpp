@@ -11,13 +11,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/RAND.h"
+#include "base/SINE.h"
+#include "base/WRAP.h"
 #include "effects/LSCROLL.h"
 #include "imaging/IMG.h"
 #include "imaging/IMGFX.h"
 #include "imaging/RASTER.h"
 #include "platform/FPS.h"
 #include "platform/HOST.h"
-#include "base/RAND.h"
 #include "platform/SDLDPY.h"
 #include "platform/SDLKBD.h"
 #include "platform/SDLQUIT.h"
@@ -27,9 +29,7 @@
 #include "sound/SDLSND.h"
 #include "vector/LFONT.h"
 #include "vector/OBJ2D.h"
-#include "base/SINE.h"
 #include "vector/TEXTS.h"
-#include "base/WRAP.h"
 
 namespace praxi {
 

@@ -4,10 +4,10 @@
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Music.h"
 
+#include "base/RAND.h"
 #include "effects/LSPIRAL.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
-#include "base/RAND.h"
 #include "vector/LFONT.h"
 
 namespace praxi {

@@ -3,8 +3,8 @@
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Music.h"
 
-#include "effects/SINELINE.h"
 #include "base/RAND.h"
+#include "effects/SINELINE.h"
 #include "presentation/PRAXI912SineLines.h"
 
 namespace praxi {

@@ -38,7 +38,7 @@ constexpr int32_t NOTE_LENGTH = 44100;  // one second
 constexpr int32_t BEAT_LENGTH = 22050;  // half a second: drums and hi-hats
 constexpr int32_t MAX_WORKERS = 8;
 
-// A zero-filled sample of exactly `size` values; nullptr when out of memory.
+// A zero-filled sample of exactly `size` values; null when out of memory.
 SAMPLE* newSized(int32_t size) {
   SAMPLE* s = SAMPLENew();
   SAMPLESetSize(s, size);
@@ -99,7 +99,7 @@ void addHarmonic(SAMPLE* t, SAMPLE* w, int32_t freq, int32_t shift) {
   SAMPLEAdd(t, w);
 }
 
-// Each maker returns the finished sound, or nullptr when out of memory.
+// Each maker returns the finished sound, or null when out of memory.
 SAMPLE* makeNote(Bench& b, int32_t f) {
   SAMPLE* t = newSized(NOTE_LENGTH);
   if (t == nullptr) return nullptr;

@@ -16,7 +16,7 @@ struct MUSIC;
 extern const int32_t PRAXI912Notes[1 + 48];
 
 // ---- Instrument bank
-// A new music object holding the 96 instruments; nullptr when out of memory.
+// A new music object holding the 96 instruments; null when out of memory.
 // Built on `workers` threads (0: PRAXI912BankWorkers()), which are all joined
 // before it returns. The bank and the generator's state after it are the
 // same for every count: each instrument draws from its own known place in

@@ -3,9 +3,9 @@
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Music.h"
 
+#include "base/RAND.h"
 #include "effects/LSCROLL.h"
 #include "imaging/RASTER.h"
-#include "base/RAND.h"
 #include "vector/LFONT.h"
 
 namespace praxi {

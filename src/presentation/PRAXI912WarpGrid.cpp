@@ -4,10 +4,10 @@
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Music.h"
 
-#include "platform/FPS.h"
-#include "vector/OBJ2D.h"
 #include "base/SINE.h"
 #include "base/WRAP.h"
+#include "platform/FPS.h"
+#include "vector/OBJ2D.h"
 
 namespace praxi {
 

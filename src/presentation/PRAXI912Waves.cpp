@@ -1,8 +1,8 @@
 // PRAXI912Waves: five sine lines drawn as thin curves with long trails.
 #include "presentation/PRAXI912.h"
 
-#include "effects/SINELINE.h"
 #include "base/RAND.h"
+#include "effects/SINELINE.h"
 #include "presentation/PRAXI912SineLines.h"
 
 namespace praxi {

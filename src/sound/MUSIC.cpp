@@ -8,24 +8,25 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/WRAP.h"
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
 uint8_t MUSICDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT MUSIC_IDENT = {"MUSIC", "20261220", "MOXA", "C++20", "CODE"};
 
-constexpr int32_t LOOP_LENGTH = 80000;
-constexpr int32_t INITIAL_PERIOD = 10;
-
 void report() {
   if (MUSICDebug) std::fputs("MUSIC ERROR\n", stdout);
 }
+
+constexpr int32_t LOOP_LENGTH = 80000;
+constexpr int32_t INITIAL_PERIOD = 10;
 
 // The instrument is placed here before it is mixed; kept between events and
 // remade only when the loop's size changes.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,7 @@
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
 uint8_t SAMPLEDebug = 0;
 
 namespace {

@@ -24,9 +24,9 @@ struct SAMPLE {
 extern uint8_t SAMPLEDebug;
 
 // ---- Storage and life cycle
-SAMPLE* SAMPLENew();                      // size 0, capacity 32; nullptr when allocation fails
+SAMPLE* SAMPLENew();                      // size 0, capacity 32; null when allocation fails
 void SAMPLEFree(SAMPLE** s);              // releases array and record, nulls *s; refused on null
-SAMPLE* SAMPLEReserve(SAMPLE* s, int32_t n);  // new array of exactly n (size cut to n); nullptr when n < 1 or out of memory
+SAMPLE* SAMPLEReserve(SAMPLE* s, int32_t n);  // new array of exactly n (size cut to n); null when n < 1 or out of memory
 void SAMPLESetSize(SAMPLE* s, int32_t n);     // grows the array to exactly n when needed; refused when n < 0
 
 // ---- Element access
@@ -40,7 +40,7 @@ void SAMPLERemove(SAMPLE* s, int32_t i);                 // removes the value at
 // ---- Block operations
 void SAMPLECopyRange(const SAMPLE* src, SAMPLE* dst, int32_t count, int32_t from, int32_t to);  // overlap-safe copy
 void SAMPLEInsert(SAMPLE* dst, const SAMPLE* src, int32_t pos);  // inserts all of src at pos; array becomes exactly the sum
-SAMPLE* SAMPLEExtract(const SAMPLE* s, int32_t from, int32_t to);  // new sample of from ... to - 1 (clamped); nullptr when from > to
+SAMPLE* SAMPLEExtract(const SAMPLE* s, int32_t from, int32_t to);  // new sample of from ... to - 1 (clamped); null when from > to
 SAMPLE* SAMPLECopy(const SAMPLE* s);                   // new equal sample, capacity exactly size (32 when empty)
 void SAMPLERotateLeft(SAMPLE* s, int32_t k);           // value i becomes old (i + k) mod size; refused when empty or k < 0
 void SAMPLERotateRight(SAMPLE* s, int32_t k);          // value i becomes old (i - k) mod size; refused when empty or k < 0
@@ -64,10 +64,10 @@ int32_t SAMPLEMatchCount(const SAMPLE* a, const SAMPLE* b, int32_t off);  // pos
 int32_t SAMPLEBestOffset(const SAMPLE* a, const SAMPLE* b);  // offset of the most matches; -b.size when nothing matches
 
 // ---- Text form and raw PCM
-char* SAMPLEToASCII(const SAMPLE* s);                  // "SAMPLE { n\nv\n...}\n", caller frees; nullptr when refused
-SAMPLE* SAMPLEFromASCII(const char* text);             // parses the text form; nullptr on a null or malformed text
-SAMPLE* SAMPLEFromBytes(const uint8_t* bytes, int32_t n);  // n values, each byte taken as signed; nullptr when bytes is null or n < 0
-SAMPLE* SAMPLEReadRaw(std::FILE* stream, int32_t width, char order, char sign);  // width 8/16, order 'b'/'l', sign 's'/'u'; nullptr when refused
+char* SAMPLEToASCII(const SAMPLE* s);                  // "SAMPLE { n\nv\n...}\n", caller frees; null when refused
+SAMPLE* SAMPLEFromASCII(const char* text);             // parses the text form; null on a null or malformed text
+SAMPLE* SAMPLEFromBytes(const uint8_t* bytes, int32_t n);  // n values, each byte taken as signed; null when bytes is null or n < 0
+SAMPLE* SAMPLEReadRaw(std::FILE* stream, int32_t width, char order, char sign);  // width 8/16, order 'b'/'l', sign 's'/'u'; null when refused
 void SAMPLEWriteRaw(const SAMPLE* s, std::FILE* stream, int32_t width, char order);  // clipped to width 8, 16, 24 or 32; 'b' big-endian, else little
 
 }  // namespace praxi

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/IDENT.h"
 #include "base/TRACE.h"
 #include "platform/HOST.h"
 #include "platform/TARGET.h"
-#include "base/IDENT.h"
 
 namespace praxi {
 

@@ -26,12 +26,12 @@ struct SDLSND {
 };
 
 // ---- Operation family
-SDLSND* SDLSNDNew();                  // inits SDL, opens and starts the device; nullptr when SDL, memory or the device fails
+SDLSND* SDLSNDNew();                  // inits SDL, opens and starts the device; null when SDL, memory or the device fails
 void SDLSNDFree(SDLSND** snd);        // stops and closes the device, releases the queue (not its samples), nulls *snd
-const char* SDLSNDToASCII(const SDLSND* snd);     // constant empty text (do not free); nullptr for null
-SDLSND* SDLSNDFromASCII(const char* text);        // no text form: always nullptr
+const char* SDLSNDToASCII(const SDLSND* snd);     // constant empty text (do not free); null for null
+SDLSND* SDLSNDFromASCII(const char* text);        // no text form: always null
 bool SDLSNDEqual(const SDLSND* a, const SDLSND* b);  // true when both are non-null
-SDLSND* SDLSNDCopy(const SDLSND* snd);            // no copies: always nullptr
+SDLSND* SDLSNDCopy(const SDLSND* snd);            // no copies: always null
 
 // ---- Playback
 void SDLSNDPlay(SDLSND* snd);                     // no effect

@@ -10,12 +10,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/RAND.h"
 #include "base/IDENT.h"
+#include "base/RAND.h"
 #include "base/WRAP.h"
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
 uint8_t SOUNDDebug = 0;
 
 namespace {

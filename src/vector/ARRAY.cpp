@@ -11,10 +11,9 @@ namespace {
 
 [[maybe_unused]] constexpr IDENT ARRAY_IDENT = {"ARRAY", "20261220", "MOXA", "C++20", "CODE"};
 
-// Compiled out: refusals are never printed.
-void ARRAYError() {}
+void report() {}  // compiled out, and it has no line: refusals are never printed
 
-using Slots = slots::SlotArray<ARRAY, int32_t, &ARRAY::values, ARRAYError>;
+using Slots = slots::SlotArray<ARRAY, int32_t, &ARRAY::values, report>;
 
 }  // namespace
 

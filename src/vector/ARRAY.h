@@ -16,6 +16,8 @@ struct ARRAY {
   int32_t* values;   // the slots, zero-filled
 };
 
+// The error reporter is compiled out and has no line: refusals print nothing.
+
 // ---- Operation family ----
 ARRAY* ARRAYNew();                                  // empty array, capacity 2; null when allocation fails
 void ARRAYFree(ARRAY** array);                      // releases slots and record, nulls *array

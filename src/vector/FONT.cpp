@@ -7,25 +7,25 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "imaging/IMG.h"
 #include "base/IDENT.h"
 #include "base/WRAP.h"
+#include "imaging/IMG.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t FONTDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT FONT_IDENT = {"FONT", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t FONTDebug = 0;
-
-void FONTError() {
-  if (FONTDebug) std::printf("FONT Error.\n");
+void report() {
+  if (FONTDebug) std::fputs("FONT Error.\n", stdout);
 }
 
 bool refused(bool bad) {
-  if (bad) FONTError();
+  if (bad) report();
   return bad;
 }
 

@@ -24,6 +24,9 @@ struct FONT {
   IMG* target;            // where glyphs are drawn, not owned; starts null
 };
 
+// Gate of the error reporter ("FONT Error.\n" on stdout); off, nothing sets it.
+extern uint8_t FONTDebug;
+
 // ---- Life cycle ----
 FONT* FONTNew();              // pen (0, 0), 6 x 6 cells, no sheet or target; null when allocation fails
 void FONTFree(FONT** font);   // releases the sheet and the record, nulls *font

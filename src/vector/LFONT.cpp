@@ -6,26 +6,26 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/RAND.h"
 #include "base/IDENT.h"
-#include "vector/OBJ2D.h"
+#include "base/RAND.h"
 #include "base/WRAP.h"
+#include "vector/OBJ2D.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t LFONTDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT LFONT_IDENT = {"LFONT", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t LFONTDebug = 0;
-
-void LFONTError() {
-  if (LFONTDebug) std::printf("LFONT Error.\n");
+void report() {
+  if (LFONTDebug) std::fputs("LFONT Error.\n", stdout);
 }
 
 bool refused(bool bad) {
-  if (bad) LFONTError();
+  if (bad) report();
   return bad;
 }
 

@@ -30,6 +30,9 @@ struct LFONT {
   IMG* target;    // where glyphs are drawn; starts null
 };
 
+// Gate of the error reporter ("LFONT Error.\n" on stdout); off, nothing sets it.
+extern uint8_t LFONTDebug;
+
 // ---- Life cycle ----
 LFONT* LFONTNew();                                   // starting values; null when allocation fails
 void LFONTFree(LFONT** font);                        // the vectors, then every glyph first to last (segments too, not texts); nulls *font

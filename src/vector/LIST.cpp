@@ -9,18 +9,18 @@
 
 namespace praxi {
 
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t LISTDebug = 0;
+
 namespace {
 
 [[maybe_unused]] constexpr IDENT LIST_IDENT = {"LIST", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t LISTDebug = 0;
-
-void LISTError() {
-  if (LISTDebug) std::printf("LIST error\n");
+void report() {
+  if (LISTDebug) std::fputs("LIST error\n", stdout);
 }
 
-using Slots = slots::SlotArray<LIST, void*, &LIST::items, LISTError>;
+using Slots = slots::SlotArray<LIST, void*, &LIST::items, report>;
 
 }  // namespace
 

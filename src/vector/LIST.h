@@ -16,6 +16,9 @@ struct LIST {
   void** items;      // the slots, zero-filled
 };
 
+// Gate of the error reporter ("LIST error\n" on stdout); off, nothing sets it.
+extern uint8_t LISTDebug;
+
 // ---- Operation family ----
 LIST* LISTNew();                                  // empty list, capacity 2; null when allocation fails
 void LISTFree(LIST** list);                       // releases slots and record, nulls *list; items untouched

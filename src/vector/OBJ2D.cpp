@@ -8,25 +8,25 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "imaging/IMG.h"
 #include "base/IDENT.h"
 #include "base/WRAP.h"
+#include "imaging/IMG.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t OBJ2DDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT OBJ2D_IDENT = {"OBJ2D", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t OBJ2DDebug = 0;
-
-void OBJ2DError() {
-  if (OBJ2DDebug) std::printf("OBJ2D error\n");
+void report() {
+  if (OBJ2DDebug) std::fputs("OBJ2D error\n", stdout);
 }
 
 bool refused(bool bad) {
-  if (bad) OBJ2DError();
+  if (bad) report();
   return bad;
 }
 

@@ -39,6 +39,9 @@ struct OBJ2D {
   LIST* segments;   // SEG2D*: in order of addition
 };
 
+// Gate of the error reporter ("OBJ2D error\n" on stdout); off, nothing sets it.
+extern uint8_t OBJ2DDebug;
+
 // ---- Operation family ----
 OBJ2D* OBJ2DNew();                                   // empty object, starting placement; null when allocation fails
 void OBJ2DFree(OBJ2D** obj);                         // releases placement, list storage and record; not segments or texts

@@ -6,25 +6,25 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "imaging/IMG.h"
 #include "base/IDENT.h"
 #include "base/WRAP.h"
+#include "imaging/IMG.h"
 
 namespace praxi {
+
+// Off at start and nothing sets it: refusals stay silent.
+uint8_t SEG2DDebug = 0;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT SEG2D_IDENT = {"SEG2D", "20261220", "MOXA", "C++20", "CODE"};
 
-// Off at start and nothing turns it on: refusals stay silent.
-uint8_t SEG2DDebug = 0;
-
-void SEG2DError() {
-  if (SEG2DDebug) std::printf("SEG2D error\n");
+void report() {
+  if (SEG2DDebug) std::fputs("SEG2D error\n", stdout);
 }
 
 bool refused(bool bad) {
-  if (bad) SEG2DError();
+  if (bad) report();
   return bad;
 }
 

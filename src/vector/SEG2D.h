@@ -18,6 +18,9 @@ struct SEG2D {
   VEC2D* p1;  // second endpoint
 };
 
+// Gate of the error reporter ("SEG2D error\n" on stdout); off, nothing sets it.
+extern uint8_t SEG2DDebug;
+
 // ---- Operation family ----
 SEG2D* SEG2DNew();                                   // (0, 0)-(1, 1), white; null when allocation fails
 void SEG2DFree(SEG2D** s);                           // releases both endpoints and the record, nulls *s

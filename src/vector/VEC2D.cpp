@@ -5,26 +5,26 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "imaging/IMG.h"
 #include "base/IDENT.h"
 #include "base/SINE.h"
 #include "base/WRAP.h"
+#include "imaging/IMG.h"
 
 namespace praxi {
+
+// Starts on: refusals print.
+uint8_t VEC2DDebug = 1;
 
 namespace {
 
 [[maybe_unused]] constexpr IDENT VEC2D_IDENT = {"VEC2D", "20261220", "MOXA", "C++20", "CODE"};
 
-// On from the start and nothing turns it off: every refusal is printed.
-uint8_t VEC2DDebug = 1;
-
-void VEC2DError() {
-  if (VEC2DDebug) std::printf("VEC2D error\n");
+void report() {
+  if (VEC2DDebug) std::fputs("VEC2D error\n", stdout);
 }
 
 bool refused(bool bad) {
-  if (bad) VEC2DError();
+  if (bad) report();
   return bad;
 }
 

@@ -17,6 +17,9 @@ struct VEC2D {
   uint32_t color;  // 0x00RRGGBB for the point or a segment starting at it
 };
 
+// Gate of the error reporter ("VEC2D error\n" on stdout); starts on, so refusals print.
+extern uint8_t VEC2DDebug;
+
 // ---- Operation family ----
 VEC2D* VEC2DNew();                                   // (0, 0), white; null when allocation fails
 VEC2D* VEC2DNewAt(int32_t x, int32_t y);             // (x, y), white; null when allocation fails
