@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the presentation headless through its first cycle and writes one
 # picture of every routine to docs/images/part-<name>.png: interlude, warp
-# grid, waves, scroller, lines benchmark, curtain. The run is reproducible,
-# so the pictures only change when the sequence does.
+# grid, waves, scroller, lines benchmark, curtain; beside each, a looping
+# animated WebP of the two seconds that end on that picture
+# (docs/images/part-<name>.webp, filmed by the runner). The run is
+# reproducible, so the pictures only change when the sequence does.
 #   scripts/pictures.sh            (build dir: $PRAXI_PICTURES_BUILD or build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,4 +45,14 @@ for i in "${!shots[@]}"; do
   IFS='|' read -r name _ _ <<<"${shots[$i]}"
   cp "$scratch/frame-$(printf '%06d' "${frames[$i]}").png" "docs/images/part-$name.png"
   echo "docs/images/part-$name.png"
+done
+
+# The animations: 50 frames at the routines' 25 frames a second.
+clip=50
+for i in "${!shots[@]}"; do
+  IFS='|' read -r name _ _ <<<"${shots[$i]}"
+  last=${frames[$i]}
+  "$runner" --from "$((last - clip + 1))" --frames "$((last + 1))" --video-fps 25 \
+    --video "docs/images/part-$name.webp" --quiet
+  echo "docs/images/part-$name.webp"
 done

@@ -281,13 +281,21 @@ void filmPicture(const Snapshot& s) {
   if (!run.film.picture(s.pixels.data(), s.clockMs)) filmFailed();
 }
 
-void filmSound(const std::vector<int16_t>& sound, bool last) {
-  if (!run.film.sound(sound.data(), sound.size())) filmFailed();
-  const int64_t done = run.frame - run.options.videoFrom + 1;
+// This frame and its sound; the last frame closes the film. With --cycles
+// the last frame opens the next cycle, which the film leaves out.
+void filmFrame(const Snapshot& s, const std::vector<int16_t>& sound, bool last) {
+  const bool nextCycle = run.frame == run.quitFrame;
+  if (!nextCycle) {
+    filmPicture(s);
+    if (!run.film.sound(sound.data(), sound.size())) filmFailed();
+  }
+  const int64_t done = run.frame - run.options.videoFrom + (nextCycle ? 0 : 1);
   if (!last) return run.progress.update(done, run.film.seconds());
   if (SDLQUITStatus() != SDLQUIT_NONE) return;  // stopped: the exit abandons it
   if (!run.film.close()) filmFailed();
-  run.progress.finish(done, run.film.seconds());
+  char sync[64];
+  std::snprintf(sync, sizeof sync, "; sound and picture within %.1f ms", run.film.worstDriftMs());
+  run.progress.finish(done, run.film.seconds(), sync);
 }
 
 // An exit before the last frame leaves nothing that looks finished.
@@ -357,10 +365,7 @@ void onFrame() {
   }
   Snapshot& s = run.presented;
   const bool last = run.frame == run.options.frames - 1 || run.frame == run.quitFrame;
-  if (filming()) {
-    filmPicture(s);
-    filmSound(sound, last);
-  }
+  if (filming()) filmFrame(s, sound, last);
   if (run.options.hash) {
     const uint64_t soundHash = fnv1a(reinterpret_cast<const uint8_t*>(sound.data()), sound.size() * 2);
     const size_t canvasWords = static_cast<size_t>(canvas->width) * canvas->height;

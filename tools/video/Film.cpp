@@ -33,13 +33,14 @@ bool Film::picture(const uint32_t* pixels, uint32_t clockMs) {
   // Frame n shows this picture from n * 1000 >= elapsed * fps on.
   if (!emitUntil((elapsedMs_ * fps_ + 999) / 1000)) return false;
   std::copy(pixels, pixels + held_.size(), held_.begin());
-  const int64_t drift = elapsedMs_ * VideoFile::SOUND_RATE - soundValues_ * 1000;
-  worstDrift_ = std::max(worstDrift_, std::abs(drift));
   return true;
 }
 
 bool Film::sound(const int16_t* values, size_t count) {
   if (!file_.isOpen()) return false;
+  // Where this sound starts against the picture presented just before it.
+  const int64_t drift = elapsedMs_ * VideoFile::SOUND_RATE - soundValues_ * 1000;
+  worstDrift_ = std::max(worstDrift_, std::abs(drift));
   soundValues_ += static_cast<int64_t>(count);
   return file_.sound(values, count);
 }

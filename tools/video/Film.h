@@ -31,8 +31,8 @@ class Film {
   int64_t frames() const { return frames_; }           // frames of the file so far
   int64_t soundValues() const { return soundValues_; }  // sound values so far
   double seconds() const;                              // the film's length so far
-  // The largest distance between the picture's clock and the sound at a
-  // present, in milliseconds.
+  // The largest distance, in milliseconds, between the start of a sound and
+  // the time of the picture presented just before it.
   double worstDriftMs() const { return static_cast<double>(worstDrift_) / VideoFile::SOUND_RATE; }
 
  private:

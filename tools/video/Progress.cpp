@@ -57,9 +57,9 @@ void Progress::update(int64_t done, double filmSeconds) {
   std::fflush(stderr);
 }
 
-void Progress::finish(int64_t done, double filmSeconds) {
+void Progress::finish(int64_t done, double filmSeconds, const std::string& tail) {
   if (!started_ || quiet_) return;
-  std::fprintf(stderr, "%s%s\n", terminal_ ? "\r\033[K" : "", line(done, filmSeconds).c_str());
+  std::fprintf(stderr, "%s%s%s\n", terminal_ ? "\r\033[K" : "", line(done, filmSeconds).c_str(), tail.c_str());
   std::fflush(stderr);
   started_ = false;
 }
