@@ -300,14 +300,28 @@ TEST(PRAXI912Runner, RefusesMalformedArguments) {
   EXPECT_FALSE(help.lines.empty());
 }
 
-// A run cut short by a failed write keeps no WAV of its first frames.
-TEST(PRAXI912Runner, AFailedPngEndsTheRunWithOneAndDropsTheWav) {
-  const std::filesystem::path wav =
-      std::filesystem::temp_directory_path() / ("praxi912-runner-dropped-" + std::to_string(getpid()) + ".wav");
-  const Result result = runRunner("-n 20 --png 10 --png-prefix /nonexistent-folder/frame- --wav " + wav.string());
-  EXPECT_EQ(result.status, 1);
-  EXPECT_FALSE(std::filesystem::exists(wav));
-  std::filesystem::remove(wav);
+// A run cut short by a failed write, or stopped by a signal, keeps no WAV of
+// its first frames.
+TEST(PRAXI912Runner, ARunThatFailsOrIsStoppedKeepsNoWav) {
+  struct Case {
+    std::string command;
+    int status;
+  };
+  const std::string runner = PRAXI_RUNNER;
+  const std::vector<Case> cases = {
+      {runner + " -n 20 --png 10 --png-prefix /nonexistent-folder/frame-", 1},
+      {"timeout -s TERM 2 " + runner + " -n 999999999999", 124},
+  };
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("praxi912-runner-dropped-" + std::to_string(getpid()));
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const Result result = runCommand(c.command + " --wav " + (folder / "sound.wav").string() + " >/dev/null 2>&1");
+    EXPECT_EQ(result.status, c.status) << c.command;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.command;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // A value outside its option's range is refused with status 2 and one line

@@ -427,6 +427,12 @@ bool closeWav() {
     run.wavFile->discard();
     return true;  // the run's own failure has been said
   }
+  if (SDLQUITStatus() != SDLQUIT_NONE) {  // stopped before its last frame, as the film is
+    run.wavFile->discard();
+    std::fprintf(stderr, "praxi912-runner: %s: stopped at frame %" PRId64 "; the unfinished WAV is removed\n",
+                 run.wavFile->target().c_str(), run.frame);
+    return true;  // the status already says it was stopped
+  }
   if (closed != 0) return run.wavFile->fail(sf_error_number(closed));
   return run.wavFile->commit();
 }
