@@ -197,7 +197,7 @@ reader() {
   echo "the same folder, every write and the close checked (libpng's errors through its own write and error"
   echo "functions, libsndfile's written count and \`sf_close\`), renamed into place only when whole. A failure"
   echo "prints one line, \`cannot write PATH: REASON\`, removes the temporary file and ends with a non-zero"
-  echo "status; a runner whose PNG fails drops its WAV too. A path naming a device (\`/dev/null\`, \`/dev/full\`)"
+  echo "status; a runner whose PNG fails, or that a signal stops, drops its WAV too. A path naming a device (\`/dev/null\`, \`/dev/full\`)"
   echo "is written in place, never replaced. \`IMGSavePPM\` removes the plain file it could not finish."
   echo
   echo "\`tests/write_failures.cmake\` runs each program (runner PNG, runner WAV, the examples, both sheet modes)"
