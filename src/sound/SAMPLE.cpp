@@ -63,16 +63,12 @@ SAMPLE* newFrom(const int32_t* values, int32_t count) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads a run of digits; false when the number exceeds `limit`.
-bool readDigits(const char*& p, uint32_t limit, uint32_t& out) {
-  uint64_t v = 0;
-  while (isDigit(*p)) {
-    v = v * 10 + static_cast<uint64_t>(*p - '0');
-    if (v > limit) return false;
-    ++p;
-  }
-  out = static_cast<uint32_t>(v);
-  return true;
+// Reads a run of digits in wrapping 32-bit arithmetic, as every number of
+// the text form is read: 4294967295 is -1 taken as signed.
+uint32_t readDigits(const char*& p) {
+  uint32_t v = 0;
+  for (; isDigit(*p); ++p) v = v * 10u + static_cast<uint32_t>(*p - '0');
+  return v;
 }
 
 // Reads one value: skips to a '-' or a digit, then an optional '-' and digits.
@@ -82,9 +78,8 @@ bool readValue(const char*& p, int32_t& out) {
   const bool negative = *p == '-';
   if (negative) ++p;
   if (*p == '\0') return false;
-  uint32_t magnitude = 0;
-  if (!readDigits(p, negative ? 2147483648u : 2147483647u, magnitude)) return false;
-  out = negative ? wrap::neg(static_cast<int32_t>(magnitude)) : static_cast<int32_t>(magnitude);
+  const int32_t magnitude = static_cast<int32_t>(readDigits(p));
+  out = negative ? wrap::neg(magnitude) : magnitude;
   return true;
 }
 
@@ -492,11 +487,11 @@ SAMPLE* SAMPLEFromASCII(const char* text) {
   const char* p = std::strstr(text, "SAMPLE");
   if (p == nullptr || (p = std::strchr(p + 6, '{')) == nullptr) return report(), nullptr;
   while (*p != '\0' && !isDigit(*p)) ++p;
-  uint32_t count = 0;
-  if (*p == '\0' || !readDigits(p, INT32_MAX, count)) return report(), nullptr;
+  if (*p == '\0') return report(), nullptr;
+  const uint32_t count = readDigits(p);
   // Every value needs at least one character, so a count beyond the rest of
   // the text cannot be met: refuse it before reserving anything.
-  if (count > std::strlen(p)) return report(), nullptr;
+  if (count > std::strlen(p) || count > INT32_MAX) return report(), nullptr;
   SAMPLE* s = SAMPLENew();
   if (s == nullptr) return report(), nullptr;
   if (count > 0 && SAMPLEReserve(s, static_cast<int32_t>(count)) == nullptr) {
@@ -551,6 +546,11 @@ SAMPLE* SAMPLEReadRaw(std::FILE* stream, int32_t width, char order, char sign) {
       SAMPLEFree(&s);
       return report(), nullptr;
     }
+  }
+  // fgetc answers EOF on a failed read too: only a clean end is an end.
+  if (std::ferror(stream)) {
+    SAMPLEFree(&s);
+    return report(), nullptr;
   }
   return s;
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -329,12 +332,31 @@ TEST(SAMPLE, TextFormRoundTrip) {
 TEST(SAMPLE, TextFormRefusesMalformedInput) {
   const char* bad[] = {
       "", "SAMPL { 1 2 }", "SAMPLE", "SAMPLE 1 2 }", "SAMPLE {", "SAMPLE { 2\n5\n",
-      "SAMPLE { 2\n5\n6\n", "SAMPLE { 1\n-", "SAMPLE { 99999999999\n1\n}",
-      "SAMPLE { 2147483647\n1\n}",      // more values claimed than the text can hold
-      "SAMPLE { 1\n2147483648\n}", "SAMPLE { 1\n-2147483649\n}",
+      "SAMPLE { 2\n5\n6\n", "SAMPLE { 1\n-",
+      // more values claimed than the text can hold, also after wrapping
+      "SAMPLE { 2147483647\n1\n}", "SAMPLE { 99999999999\n1\n}", "SAMPLE { 4294967295\n1\n}",
   };
   for (const char* t : bad) EXPECT_EQ(SAMPLEFromASCII(t), nullptr) << t;
   EXPECT_EQ(SAMPLEFromASCII(nullptr), nullptr);
+}
+
+// Numbers are read in wrapping 32-bit arithmetic, the count as well.
+TEST(SAMPLE, TextFormNumbersWrapAt32Bits) {
+  const struct {
+    const char* text;
+    std::vector<int32_t> expected;
+  } cases[] = {
+      {"SAMPLE { 1\n4294967295\n}", {-1}},
+      {"SAMPLE { 1\n-4294967297\n}", {-1}},
+      {"SAMPLE { 2\n2147483648\n-2147483648\n}", {INT32_MIN, INT32_MIN}},
+      {"SAMPLE { 2\n99999999999\n4294967296\n}", {1215752191, 0}},
+      {"SAMPLE { 4294967297\n7\n}", {7}},
+  };
+  for (const auto& c : cases) {
+    Sample s(SAMPLEFromASCII(c.text));
+    ASSERT_NE(s, nullptr) << c.text;
+    EXPECT_EQ(values(s.get()), c.expected) << c.text;
+  }
 }
 
 TEST(SAMPLE, FromBytesTakesBytesAsSigned) {
@@ -368,6 +390,43 @@ std::vector<uint8_t> writeRaw(const SAMPLE* s, int32_t width, char order) {
   std::vector<uint8_t> out(buffer, buffer + length);
   std::free(buffer);
   return out;
+}
+
+// A stream that yields `good` bytes of 0x01 and then fails to read.
+FILE* failingStream(size_t good) {
+  static cookie_io_functions_t io = {
+      [](void* left, char* buf, size_t size) -> ssize_t {
+        size_t& n = *static_cast<size_t*>(left);
+        if (n == 0) {
+          errno = EIO;
+          return -1;
+        }
+        const size_t k = std::min(n, size);
+        std::memset(buf, 1, k);
+        n -= k;
+        return static_cast<ssize_t>(k);
+      },
+      nullptr, nullptr, [](void* left) { delete static_cast<size_t*>(left); return 0; }};
+  return fopencookie(new size_t(good), "r", io);
+}
+
+// A failed read is not the end of the stream: the sample would be short.
+TEST(SAMPLE, ReadRawRefusesAStreamWhoseReadFails) {
+  const struct {
+    const char* what;
+    FILE* (*open)();
+  } cases[] = {
+      {"a read failing after four bytes", [] { return failingStream(4); }},
+      {"a read failing at once", [] { return failingStream(0); }},
+      {"a directory", [] { return std::fopen(".", "rb"); }},
+  };
+  for (const auto& c : cases) {
+    FILE* f = c.open();
+    ASSERT_NE(f, nullptr) << c.what;
+    EXPECT_EQ(SAMPLEReadRaw(f, 16, 'l', 's'), nullptr) << c.what;
+    EXPECT_EQ(SAMPLEReadRaw(f, 8, 'b', 'u'), nullptr) << c.what;
+    std::fclose(f);
+  }
 }
 
 TEST(SAMPLE, ReadRawWidthsOrdersSigns) {
