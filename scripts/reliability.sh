@@ -99,8 +99,8 @@ reader() {
   case $1 in
     fuzz_obj2d_text) echo '`OBJ2DListFromASCII`, the 2D object text reader; the objects are released with `OBJ2DListFree`, then the texts with `OBJ2DTextsFree`' ;;
     fuzz_img_text) echo '`IMGFromASCII`, the image text form; accepted images of up to 64 Ki pixels are written back with `IMGToASCII`' ;;
-    fuzz_img_pnm) echo '`IMGParsePNM`, PNM P1 ... P6 in memory' ;;
-    fuzz_img_load) echo '`IMGLoadPNM`, PNM P1 ... P6 through a file (a memfd, opened by its path)' ;;
+    fuzz_img_pnm) echo '`IMGParsePNM`, PNM P1 ... P6 in memory (the sized form), images of up to 64 Ki pixels' ;;
+    fuzz_img_load) echo '`IMGLoadPNM`, PNM P1 ... P6 through a file (a memfd, opened by its path), images of up to 64 Ki pixels' ;;
     fuzz_sample_text) echo '`SAMPLEFromASCII`, the sample text form; accepted samples are written back with `SAMPLEToASCII`' ;;
     fuzz_sample_raw) echo '`SAMPLEReadRaw`; the first byte picks width (8, 16, 0, 24), order (b, l, x, B) and sign (s, u, x, S), valid and refused alike' ;;
     fuzz_lifecycle) echo 'reader-made objects, lists, fonts and line frames: reads, `OBJ2DCopy`, `OBJ2DCopyTo`, colours, placing and drawing, `OBJ2DFree`, `OBJ2DFreeDeep`, list and font releases, `LFRAME` new, copy, randomise, step and free, as a caller that keeps to the ownership rules' ;;

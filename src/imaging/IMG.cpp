@@ -254,13 +254,16 @@ constexpr const char* PPM_SIGNATURE = "PRAXI912 image";
 class MemoryBytes {
  public:
   MemoryBytes(const char* data, size_t size)
-      : p_(reinterpret_cast<const unsigned char*>(data)), end_(p_ + size) {}
+      : start_(reinterpret_cast<const unsigned char*>(data)), p_(start_), end_(p_ + size) {}
   int peek() const { return p_ < end_ ? *p_ : -1; }
   int next() { return p_ < end_ ? *p_++ : -1; }
   void skip() { p_ += p_ < end_ ? 1 : 0; }
   bool over() const { return p_ >= end_; }
+  int64_t position() const { return p_ - start_; }
+  void end() { p_ = end_; }
 
  private:
+  const unsigned char* start_;
   const unsigned char* p_;
   const unsigned char* end_;
 };
@@ -274,16 +277,22 @@ class FileBytes {
   }
   int next() {
     const int c = peek();
-    if (c >= 0) ahead_ = NONE;
+    if (c >= 0) {
+      ahead_ = NONE;
+      ++position_;
+    }
     return c;
   }
   void skip() { next(); }
   bool over() { return peek() < 0; }
+  int64_t position() const { return position_; }
+  void end() { ahead_ = EOF; }  // and it stays so: peek reads no further
 
  private:
   static constexpr int NONE = -2;
   std::FILE* file_;
   int ahead_ = NONE;
+  int64_t position_ = 0;
 };
 
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
@@ -293,33 +302,56 @@ bool isDigit(int c) { return c >= '0' && c <= '9'; }
 template <class Bytes>
 int64_t readSize(Bytes& in) {
   int64_t v = 0;
-  while (isDigit(in.peek())) v = std::min<int64_t>(v * 10 + (in.next() - '0'), int64_t{1} << 40);
+  while (isDigit(in.peek()) && in.position() < IMG_HEADER_LIMIT) {
+    v = std::min<int64_t>(v * 10 + (in.next() - '0'), int64_t{1} << 40);
+  }
   return v;
 }
 
+// Skips to the next digit. A run of IMG_RUN_LIMIT bytes without one ends the
+// input, so an endless stream of blanks cannot hold the reader.
+template <class Bytes>
+void skipToDigit(Bytes& in) {
+  const int64_t limit = in.position() + IMG_RUN_LIMIT;
+  while (in.peek() >= 0 && !isDigit(in.peek())) {
+    if (in.position() >= limit) return in.end();
+    in.skip();
+  }
+}
+
 // A raster or pixel value: skips non-digits, then reads digits modulo 2^32
-// (values are not range-checked). 0 when the input ends first.
+// (values are not range-checked; a run of IMG_RUN_LIMIT digits ends the
+// input). 0 when the input ends first.
 template <class Bytes>
 uint32_t readValue(Bytes& in) {
-  while (in.peek() >= 0 && !isDigit(in.peek())) in.skip();
+  skipToDigit(in);
+  const int64_t limit = in.position() + IMG_RUN_LIMIT;
   uint32_t v = 0;
-  while (isDigit(in.peek())) v = v * 10u + static_cast<uint32_t>(in.next() - '0');
+  while (isDigit(in.peek())) {
+    if (in.position() >= limit) {
+      in.end();
+      break;
+    }
+    v = v * 10u + static_cast<uint32_t>(in.next() - '0');
+  }
   return v;
 }
 
 // One digit character (memory bitmaps need no separators); 0 at the end.
 template <class Bytes>
 uint32_t readDigit(Bytes& in) {
-  while (in.peek() >= 0 && !isDigit(in.peek())) in.skip();
+  skipToDigit(in);
   const int c = in.next();
   return c < 0 ? 0 : static_cast<uint32_t>(c - '0');
 }
 
 uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) | b; }
 
-// A black w x h image, or null (reported) when it is too large or out of memory.
-IMG* newReadImage(int64_t w, int64_t h) {
-  if (w < 0 || h < 0 || w > IMG_READ_LIMIT || h > IMG_READ_LIMIT || w * h > IMG_READ_LIMIT) {
+// A black w x h image, or null (reported) when it has more than `limit`
+// pixels (never more than IMG_READ_LIMIT) or memory runs out.
+IMG* newReadImage(int64_t w, int64_t h, int64_t limit = IMG_READ_LIMIT) {
+  limit = std::min(limit, IMG_READ_LIMIT);
+  if (w < 0 || h < 0 || w > limit || h > limit || w * h > limit) {
     report();
     return nullptr;
   }
@@ -341,14 +373,16 @@ struct PnmHeader {
   int64_t width = 0, height = 0, maxValue = 0;
 };
 
-// False when the header is cut short or its type digit is not 1 ... 6.
+// False when the header is cut short, runs past IMG_HEADER_LIMIT bytes (an
+// endless stream of blanks, digits or comment would otherwise never end it)
+// or its type digit is not 1 ... 6.
 template <class Bytes>
 bool readPnmHeader(Bytes& in, Dialect dialect, PnmHeader& h) {
   int64_t* fields[3] = {&h.width, &h.height, &h.maxValue};
   int32_t filled = 0;
   while (h.type == 0 || filled < (h.type == 1 || h.type == 4 ? 2 : 3)) {
     const int c = in.peek();
-    if (c < 0) return false;
+    if (c < 0 || in.position() >= IMG_HEADER_LIMIT) return false;
     if (c <= 32 || c >= 127) {
       in.skip();
     } else if (c == 'P' && h.type == 0) {
@@ -359,7 +393,7 @@ bool readPnmHeader(Bytes& in, Dialect dialect, PnmHeader& h) {
     } else if (c == '#') {
       int d;
       do d = in.next();
-      while (d >= 0 && d != '\n');
+      while (d >= 0 && d != '\n' && in.position() < IMG_HEADER_LIMIT);
       if (d < 0) return false;
     } else {
       int64_t value = 0;
@@ -412,7 +446,7 @@ void readPnmRaster(Bytes& in, Dialect dialect, int32_t type, IMG* img) {
 }
 
 template <class Bytes>
-IMG* readPnm(Bytes& in, Dialect dialect) {
+IMG* readPnm(Bytes& in, Dialect dialect, int64_t maxPixels) {
   PnmHeader h;
   if (!readPnmHeader(in, dialect, h) || h.width == 0 || h.height == 0) {
     report();
@@ -420,7 +454,7 @@ IMG* readPnm(Bytes& in, Dialect dialect) {
   }
   // In memory a raw bitmap keeps each row's padding bits as pixels.
   const int64_t width = h.type == 4 && dialect == Dialect::Memory ? (h.width + 7) / 8 * 8 : h.width;
-  IMG* img = newReadImage(width, h.height);
+  IMG* img = newReadImage(width, h.height, maxPixels);
   if (img != nullptr) readPnmRaster(in, dialect, h.type, img);
   return img;
 }
@@ -534,14 +568,16 @@ bool IMGSavePPM(const IMG* img, const char* path) {
   return ok;
 }
 
-IMG* IMGLoadPNM(const char* path) {
+IMG* IMGLoadPNM(const char* path) { return IMGLoadPNM(path, IMG_READ_LIMIT); }
+
+IMG* IMGLoadPNM(const char* path, int64_t maxPixels) {
   std::FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
   if (file == nullptr) {
     report();
     return nullptr;
   }
   FileBytes in(file);
-  IMG* img = readPnm(in, Dialect::File);
+  IMG* img = readPnm(in, Dialect::File, maxPixels);
   std::fclose(file);
   return img;
 }
@@ -554,13 +590,15 @@ IMG* IMGParsePNM(const char* data) {
   return IMGParsePNM(data, std::strlen(data));
 }
 
-IMG* IMGParsePNM(const char* data, size_t size) {
+IMG* IMGParsePNM(const char* data, size_t size) { return IMGParsePNM(data, size, IMG_READ_LIMIT); }
+
+IMG* IMGParsePNM(const char* data, size_t size, int64_t maxPixels) {
   if (data == nullptr) {
     report();
     return nullptr;
   }
   MemoryBytes in(data, size);
-  return readPnm(in, Dialect::Memory);
+  return readPnm(in, Dialect::Memory, maxPixels);
 }
 
 int32_t IMGFindText(const char* text, const char* pattern) { return imgk::findText(text, pattern, report); }

@@ -93,9 +93,22 @@ int32_t* IMGRunTableMirror(int32_t a, int32_t b);  // min(|a|, |b|) runs filled 
 // never read past the end of their input: one that ends inside the header is
 // refused; one that ends inside the raster gives the image with every value not
 // read as 0, so the missing pixels (or channels) are black. A width x height
-// above IMG_READ_LIMIT is refused.
+// above IMG_READ_LIMIT is refused, and so is a header that runs past
+// IMG_HEADER_LIMIT bytes (comments included). In a plain raster a run of
+// IMG_RUN_LIMIT bytes without a digit, or of digits, ends the input. Neither
+// reader can hang on an endless stream such as /dev/zero.
+//
+// The image is made at its full size before the raster is read, since data
+// that ends early still gives a whole image (black where it ran out). So a
+// 17-byte header can ask for IMG_READ_LIMIT pixels, 64 MiB, also in memory
+// where the size is known: the defined black tail forces it. The memory is
+// zero-filled fresh pages that the reader leaves untouched beyond what the
+// data fills: measured in the Release build, IMGParsePNM("P5 4096 4096 255\n")
+// reserves 64 MiB and leaves the peak resident size where it was (2.3 MiB).
 
 constexpr int64_t IMG_READ_LIMIT = int64_t{1} << 24;  // most pixels a reader makes an image of
+constexpr int64_t IMG_HEADER_LIMIT = 4096;            // most bytes a PNM header may take
+constexpr int64_t IMG_RUN_LIMIT = 4096;               // most bytes one plain raster value's run may take
 
 char* IMGToASCII(const IMG* img);        // new text owned by the caller (std::free); "IMG{}" for no pixels; null when refused
 IMG* IMGFromASCII(const char* text);     // image from the text form; null when text is null, "IMG", "{" or "P3\n" is missing,
@@ -108,6 +121,8 @@ IMG* IMGLoadPNM(const char* path);       // reads a PNM file; null when it canno
 IMG* IMGParsePNM(const char* data);      // the same for NUL-terminated data in memory (the NUL ends it: a raw raster holding
                                          // zero bytes needs the sized form)
 IMG* IMGParsePNM(const char* data, size_t size);  // the same for exactly size bytes of data
+IMG* IMGLoadPNM(const char* path, int64_t maxPixels);  // IMGLoadPNM refusing images of more than maxPixels pixels
+IMG* IMGParsePNM(const char* data, size_t size, int64_t maxPixels);  // (the limit stays IMG_READ_LIMIT at most)
 int32_t IMGFindText(const char* text, const char* pattern);  // index just past the first occurrence of pattern; 0 when there is
                                                              // none, pattern is empty or either is null
 

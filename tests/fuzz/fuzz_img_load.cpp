@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzText.h"
 #include "imaging/IMG.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/proc/self/fd/" + std::to_string(fd);
   if (fd < 0 || ftruncate(fd, 0) != 0) std::abort();
   if (size > 0 && pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
-  praxi::IMG* image = praxi::IMGLoadPNM(path.c_str());
+  praxi::IMG* image = praxi::IMGLoadPNM(path.c_str(), praxi::FUZZ_PNM_PIXELS);
   praxi::IMGFree(&image);
   return 0;
 }

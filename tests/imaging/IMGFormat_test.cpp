@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <pthread.h>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Owned.h"
@@ -292,6 +294,18 @@ TEST(IMGFormat, PnmRefusals) {
   EXPECT_EQ(IMGParsePNM(nullptr, 3), nullptr);
   EXPECT_EQ(IMGLoadPNM(nullptr), nullptr);
   EXPECT_EQ(IMGLoadPNM("/nonexistent-folder/x.pnm"), nullptr);
+
+  // A caller's smaller pixel limit; a larger one stays the library's.
+  const std::string big = "P5 300 300 255\n";
+  EXPECT_EQ(Image(IMGParsePNM(big.data(), big.size(), 89999)), nullptr);
+  EXPECT_NE(Image(IMGParsePNM(big.data(), big.size(), 90000)), nullptr);
+  const std::string huge = "P5 8192 4096 255\n";
+  EXPECT_EQ(Image(IMGParsePNM(huge.data(), huge.size(), IMG_READ_LIMIT * 4)), nullptr);
+  const std::string path = tempPath("limit.pnm");
+  writeFile(path, big);
+  EXPECT_EQ(Image(IMGLoadPNM(path.c_str(), 89999)), nullptr);
+  EXPECT_NE(Image(IMGLoadPNM(path.c_str(), 90000)), nullptr);
+  std::remove(path.c_str());
 }
 
 // Every prefix of every sample: cut inside the header it is refused; cut
@@ -323,6 +337,64 @@ TEST(IMGFormat, TruncatedInputsOfEveryType) {
       }
     }
   }
+}
+
+// A pipe that gives `head` and then `filler` for ever, opened by its path,
+// so IMGLoadPNM reads an endless stream; the writer stops when the reader
+// closes its end.
+Image loadEndless(const std::string& head, char filler) {
+  int fds[2];
+  if (pipe(fds) != 0) return nullptr;
+  std::thread writer([&] {
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);  // a closed pipe fails the write instead
+    const std::string chunk(4096, filler);
+    bool open = write(fds[1], head.data(), head.size()) == static_cast<ssize_t>(head.size());
+    while (open) open = write(fds[1], chunk.data(), chunk.size()) > 0;
+    close(fds[1]);
+  });
+  const std::string path = "/proc/self/fd/" + std::to_string(fds[0]);
+  Image img(IMGLoadPNM(path.c_str()));
+  close(fds[0]);
+  writer.join();
+  return img;
+}
+
+// No stream can hold a reader: the header is bounded, and so is the run of
+// bytes one plain raster value may take.
+TEST(IMGFormat, EndlessStreamsEndTheRead) {
+  EXPECT_EQ(Image(IMGLoadPNM("/dev/zero")), nullptr);
+  const struct {
+    const char* what;
+    std::string head;
+    char filler;
+    std::vector<uint32_t> pixels;  // empty: refused
+  } cases[] = {
+      {"blanks before the type", "", ' ', {}},
+      {"a comment without end", "P2 # note", 'x', {}},
+      {"an endless width", "P2 1", '1', {}},
+      {"blanks between header numbers", "P2 2 ", '\t', {}},
+      {"blanks in a plain raster", "P2 3 1 255\n7 8", ' ', {0x070707, 0x080808, 0}},
+      {"an endless plain value", "P3 2 1 255\n1 2 3 ", '0', {0x010203, 0}},
+      {"an endless plain bitmap", "P1 2 2\n1 ", '\n', {W, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    Image img = loadEndless(c.head, c.filler);
+    if (c.pixels.empty()) {
+      EXPECT_EQ(img, nullptr) << c.what;
+      continue;
+    }
+    ASSERT_NE(img, nullptr) << c.what;
+    EXPECT_EQ(words(img.get()), c.pixels) << c.what;
+  }
+  // The same bounds hold in memory.
+  EXPECT_EQ(parseInMemory("P5" + std::string(IMG_HEADER_LIMIT, ' ') + "1 1 255\n\x01"), nullptr);
+  EXPECT_NE(parseInMemory("P5" + std::string(IMG_HEADER_LIMIT - 20, ' ') + "1 1 255\n\x01"), nullptr);
+  Image gap = parseInMemory("P2 2 1 255\n5" + std::string(IMG_RUN_LIMIT + 1, ' ') + "6");
+  ASSERT_NE(gap, nullptr);
+  EXPECT_EQ(words(gap.get()), (std::vector<uint32_t>{0x050505, 0}));
 }
 
 }  // namespace
