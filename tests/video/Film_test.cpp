@@ -107,43 +107,49 @@ class Scratch : public ::testing::Test {
 
 // ---- What the run showed -----------------------------------------------------
 
-// Which of the run's frames is on screen at each frame of the film, from the
-// run's own clock: frame k is presented at tick + sleep of its governor line
-// and stays until the next present; when k + 1 opens a routine, its blank
-// pause (black) follows at the same instant. -1 stands for that black.
+// Which of the run's frames is on screen at each frame of a film that starts
+// at frame `from`, from the run's own clock: frame k is presented at tick +
+// sleep of its governor line and stays until the next present; when k + 1
+// opens a routine, its blank pause (black) follows at the same instant. -1
+// stands for that black.
 struct Screen {
-  std::vector<int64_t> presentMs;  // of each frame, from the first
+  int64_t from = 0;
+  std::vector<int64_t> presentMs;  // of each frame, from the present of frame `from`
   std::set<int64_t> routineStarts;
-  int64_t soundValues = 0;
+  int64_t soundBefore = 0;  // sound values of the frames before `from`
+  int64_t soundValues = 0;  // of the film
 
   int64_t onScreen(int64_t filmFrame, int32_t fps) const {
-    int64_t k = 0;
-    while (k + 1 < static_cast<int64_t>(presentMs.size()) && presentMs[k + 1] * fps <= filmFrame * 1000) ++k;
-    return routineStarts.count(k + 1) && k + 1 < static_cast<int64_t>(presentMs.size()) ? -1 : k;
+    int64_t k = from;
+    const int64_t frames = static_cast<int64_t>(presentMs.size());
+    while (k + 1 < frames && presentMs[k + 1] * fps <= filmFrame * 1000) ++k;
+    return routineStarts.count(k + 1) && k + 1 < frames ? -1 : k;
   }
   int64_t filmFrames(int32_t fps) const { return (soundValues * fps + 44099) / 44100; }
 };
 
-Screen screenOf(const std::string& stdoutText, int64_t soundValues) {
+Screen screenOf(const std::string& stdoutText, int64_t wavValues, int64_t from = 0) {
   Screen screen;
-  screen.soundValues = soundValues;
-  int64_t first = -1;
+  screen.from = from;
+  std::vector<int64_t> presents;
   for (const std::string& line : linesOf(stdoutText)) {
     std::istringstream in(line);
     std::string kind;
     int64_t frame = 0;
     in >> kind >> frame;
-    if (kind == "part" && frame > 0) screen.routineStarts.insert(frame);
+    if (kind == "part" && frame > from) screen.routineStarts.insert(frame);
     if (kind != "time") continue;
-    int64_t tick = -1, sleep = -1;
+    int64_t tick = -1, sleep = -1, target = 1;
     for (std::string field; in >> field;) {
       if (field.rfind("tick=", 0) == 0) tick = std::stoll(field.substr(5));
       if (field.rfind("sleep=", 0) == 0) sleep = std::stoll(field.substr(6));
+      if (field.rfind("target=", 0) == 0) target = std::stoll(field.substr(7));
     }
-    const int64_t present = tick + sleep / 1000;
-    if (first < 0) first = present;
-    screen.presentMs.push_back(present - first);
+    if (frame < from) screen.soundBefore += 44100 / target;
+    presents.push_back(tick + sleep / 1000);
   }
+  for (const int64_t present : presents) screen.presentMs.push_back(present - presents.at(from));
+  screen.soundValues = wavValues - screen.soundBefore;
   return screen;
 }
 
@@ -195,39 +201,44 @@ const std::string TOUR = "-n 120 -k 15:6 -k 30:g -k 45:space -k 60:b -k 80:5 -k 
 using FilmRoundTrip = Scratch;
 
 TEST_F(FilmRoundTrip, LosslessFilmHoldsEveryPresentAndTheSoundExactly) {
-  const Finished run = runIn(dir, runner(TOUR + " --video " + (dir / "tour.mkv").string() + " --png 0-119 --png-prefix " +
-                                         (dir / "f-").string() + " --wav " + (dir / "tour.wav").string() +
-                                         " --timing --list-parts -q"));
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<int16_t> wav = readWav(dir / "tour.wav");
-  const Screen screen = screenOf(run.out, static_cast<int64_t>(wav.size()));
-  ASSERT_EQ(screen.presentMs.size(), 120u);
-  ASSERT_EQ(screen.routineStarts.count(46), 1u);
+  // The whole tour, and the tour from a frame at 50 frames a second on.
+  for (const int64_t from : {0, 40}) {
+    const Finished run = runIn(dir, runner(TOUR + " --from " + std::to_string(from) + " --video " +
+                                           (dir / "tour.mkv").string() + " --png 0-119 --png-prefix " +
+                                           (dir / "f-").string() + " --wav " + (dir / "tour.wav").string() +
+                                           " --timing --list-parts -q"));
+    ASSERT_EQ(run.status, 0) << from << run.err;
+    const std::vector<int16_t> wav = readWav(dir / "tour.wav");
+    const Screen screen = screenOf(run.out, static_cast<int64_t>(wav.size()), from);
+    ASSERT_EQ(screen.presentMs.size(), 120u) << from;
+    ASSERT_EQ(screen.routineStarts.count(46), 1u) << from;
 
-  DecodedFilm film;
-  std::string error;
-  int64_t wrong = 0, black = 0, firstWrong = -1;
-  std::set<int64_t> shown;
-  ASSERT_TRUE(decodeFilm((dir / "tour.mkv").string(), film,
-                         [&](int64_t n, const std::vector<uint32_t>& words) {
-                           const int64_t k = screen.onScreen(n, 50);
-                           shown.insert(k);
-                           black += k < 0;
-                           if (words != expectedPicture(dir, k, 1) && wrong++ == 0) firstWrong = n;
-                         },
-                         error))
-      << error;
-  EXPECT_EQ(film.width, SIDE);
-  EXPECT_EQ(film.frames, screen.filmFrames(50));
-  EXPECT_EQ(wrong, 0) << "first wrong film frame " << firstWrong;
-  // Every frame of the run is seen but the interlude's last (45): the blank
-  // pause replaces it at once and stays for the warp grid's first sleep,
-  // 20 ms at 50 frames a second.
-  EXPECT_EQ(shown.size(), 120u);
-  EXPECT_EQ(shown.count(45), 0u);
-  EXPECT_EQ(black, 1);
-  EXPECT_EQ(film.sampleRate, 44100);
-  EXPECT_TRUE(film.sound == wav) << film.sound.size() << " values against " << wav.size();
+    DecodedFilm film;
+    std::string error;
+    int64_t wrong = 0, black = 0, firstWrong = -1;
+    std::set<int64_t> shown;
+    ASSERT_TRUE(decodeFilm((dir / "tour.mkv").string(), film,
+                           [&](int64_t n, const std::vector<uint32_t>& words) {
+                             const int64_t k = screen.onScreen(n, 50);
+                             shown.insert(k);
+                             black += k < 0;
+                             if (words != expectedPicture(dir, k, 1) && wrong++ == 0) firstWrong = n;
+                           },
+                           error))
+        << error;
+    EXPECT_EQ(film.width, SIDE) << from;
+    EXPECT_EQ(film.frames, screen.filmFrames(50)) << from;
+    EXPECT_EQ(wrong, 0) << from << ": first wrong film frame " << firstWrong;
+    // Every frame filmed is seen but the interlude's last (45): the blank
+    // pause replaces it at once and stays for the warp grid's first sleep,
+    // 20 ms at 50 frames a second.
+    EXPECT_EQ(static_cast<int64_t>(shown.size()), 120 - from) << from;
+    EXPECT_EQ(shown.count(45), 0u) << from;
+    EXPECT_EQ(black, 1) << from;
+    EXPECT_EQ(film.sampleRate, 44100) << from;
+    EXPECT_TRUE(film.sound == std::vector<int16_t>(wav.begin() + screen.soundBefore, wav.end()))
+        << from << ": " << film.sound.size() << " values against " << wav.size() - screen.soundBefore;
+  }
 }
 
 // ---- Lossy formats -----------------------------------------------------------

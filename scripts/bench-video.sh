@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Measures filming on one core (taskset -c 0) and writes the "Video" section
+# of docs/PERFORMANCE.md: video_bench's frames a second for every format at
+# scale 1 and 4, and the time to film one whole cycle with scripts/video.sh's
+# settings (.mp4 and .webm at scale 4, .mkv at scale 1), wall and CPU.
+#   scripts/bench-video.sh       (build dir: $PRAXI_BENCH_BUILD or build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --bench
+build=${PRAXI_BENCH_BUILD:-build-bench}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_BENCH=ON -DPRAXI_BUILD_TOOLS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target video_bench praxi912-runner
+runner="$build/tools/runner/praxi912-runner"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+taskset -c 0 "$build/bench/video_bench" --benchmark_format=json >"$scratch/bench.json"
+frames=$("$runner" --cycles 1 --list-parts | awk '$1 == "part" { n = $2 } END { print n }')
+for film in "mp4 4" "webm 4" "mkv 1"; do
+  read -r extension scale <<<"$film"
+  /usr/bin/time -f "%e %U %S" -o "$scratch/$extension.time" taskset -c 0 "$runner" --frames "$frames" \
+    --scale "$scale" --video "$scratch/cycle.$extension" 2>"$scratch/$extension.line" >/dev/null
+  rm -f "$scratch/cycle.$extension"
+done
+
+python3 - "$scratch" "$frames" <<'PY'
+import json, os, sys
+scratch, frames = sys.argv[1], int(sys.argv[2])
+bench = {b["name"].split("/min_time")[0]: b for b in json.load(open(os.path.join(scratch, "bench.json")))["benchmarks"]}
+load = open("/proc/loadavg").read().split()[0]
+md = ["## Video", "",
+      "Written by `scripts/bench-video.sh`, on one core (`taskset -c 0`; the encoders' own threads share it), "
+      "load average %s when it ran. Film frames a second from `video_bench`: pictures of the warp grid, each "
+      "held for two film frames as at 25 frames a second, with their sound; real time." % load, "",
+      "| format | scale 1 (256 × 256) | scale 4 (1024 × 1024) |", "|---|---|---|"]
+for ext in ("mp4", "webm", "mkv"):
+    row = []
+    for scale in (1, 4):
+        b = bench.get("BM_Film.%s/%d" % (ext, scale))
+        row.append("%.0f frames/s" % b["items_per_second"] if b else "n/a")
+    md.append("| .%s | %s | %s |" % (ext, row[0], row[1]))
+md += ["", "Whole cycle (%d frames of the presentation), filmed by the runner:" % frames, "",
+       "| film | length | wall time | CPU time | × real time (wall) | × real time (CPU) |", "|---|---|---|---|---|---|"]
+goal = None
+for ext, scale in (("mp4", 4), ("webm", 4), ("mkv", 1)):
+    wall, user, system = map(float, open(os.path.join(scratch, ext + ".time")).read().split()[-3:])
+    length = frames * 0.04  # every routine of a cycle runs at 25 frames a second
+    md.append("| .%s, scale %d | %.1f s | %.1f s | %.1f s | %.1f × | %.1f × |" % (
+        ext, scale, length, wall, user + system, length / wall, length / (user + system)))
+    if ext == "mp4":
+        goal = (length / wall, length / (user + system))
+md += ["", "Goal: a whole cycle at scale 4 in .mp4 at least 5 × faster than real time on one core: %.1f × (wall), "
+       "%.1f × (CPU): **%s**." % (goal[0], goal[1], "met" if goal[0] >= 5 else "missed"), ""]
+path = "docs/PERFORMANCE.md"
+text = open(path).read() if os.path.exists(path) else "# Performance\n"
+section = "\n".join(md) + "\n"
+if "\n## Video\n" in text:
+    start = text.index("\n## Video\n") + 1
+    end = text.find("\n## ", start + 1)
+    text = text[:start] + section + (text[end + 1:] if end >= 0 else "")
+else:
+    at = text.find("\n## Every benchmark")
+    text = text[:at + 1] + section + "\n" + text[at + 1:] if at >= 0 else text.rstrip("\n") + "\n\n" + section
+open(path, "w").write(text)
+print("wrote the Video section of " + path)
+PY
