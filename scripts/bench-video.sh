@@ -49,18 +49,26 @@ for ext, scale in (("mp4", 4), ("webm", 4), ("mkv", 1)):
         ext, scale, length, wall, user + system, length / wall, length / (user + system)))
     if ext == "mp4":
         goal = (length / wall, length / (user + system))
+        mp4Wall = wall
 md += ["", "Goal: a whole cycle at scale 4 in .mp4 at least 5 × faster than real time on one core: %.1f × (wall), "
-       "%.1f × (CPU): **%s**." % (goal[0], goal[1], "met" if goal[0] >= 5 else "missed"), ""]
+       "%.1f × (CPU): **%s**." % (goal[0], goal[1], "met" if goal[0] >= 5 else "missed")]
+if goal[0] < 5:
+    filmFrames = frames * 2
+    md += ["", "What bounds it: the film has %d frames of 1024 × 1024 (each picture held for two); the run costs "
+           "%.1f ms a film frame, where 5 × needs %.1f ms. About three quarters of it is libx264 itself at its "
+           "fastest preset (ultrafast, tune animation; perf), a held picture costing it about half a new one; "
+           "the rest is the AAC encoder, libswscale's conversion and the presentation." % (
+               filmFrames, 1000 * mp4Wall / filmFrames, 1000 * frames * 0.04 / 5 / filmFrames)]
 path = "docs/PERFORMANCE.md"
 text = open(path).read() if os.path.exists(path) else "# Performance\n"
-section = "\n".join(md) + "\n"
+section = "\n".join(md) + "\n\n"
 if "\n## Video\n" in text:
     start = text.index("\n## Video\n") + 1
     end = text.find("\n## ", start + 1)
     text = text[:start] + section + (text[end + 1:] if end >= 0 else "")
 else:
     at = text.find("\n## Every benchmark")
-    text = text[:at + 1] + section + "\n" + text[at + 1:] if at >= 0 else text.rstrip("\n") + "\n\n" + section
+    text = text[:at + 1] + section + text[at + 1:] if at >= 0 else text.rstrip("\n") + "\n\n" + section
 open(path, "w").write(text)
 print("wrote the Video section of " + path)
 PY
