@@ -507,6 +507,12 @@ md.append("|---|---|---|")
 for (program, name), t in sorted(bench.items()):
     md.append("| %s | %s | %s |" % (program, name, fmtTime(t)))
 md.append("")
-open(os.path.join(root, "docs", "PERFORMANCE.md"), "w").write("\n".join(md) + "\n")
+# The browser's section comes from scripts/web-bench.sh; it stays.
+performance = os.path.join(root, "docs", "PERFORMANCE.md")
+if os.path.exists(performance):
+    kept = re.search(r"^## Browser$.*?(?=^## |\Z)", open(performance).read(), re.M | re.S)
+    if kept:
+        md.extend([kept.group(0).rstrip("\n"), ""])
+open(performance, "w").write("\n".join(md) + "\n")
 EOF
 echo "wrote $ROOT/docs/PERFORMANCE.md"

@@ -8,7 +8,7 @@
 // stops responding.
 //
 // Test hook, off unless the page asks for it (?hash=N sets
-// Module.praxiHashFrames): the hash of each of the first N presented images,
+// Module.praxiHashFrames; ?hash=0 all but the hashes): the hash of each of the first N presented images,
 // the runner's own, per-frame work times, the routines as they start, and the
 // audio callbacks with their non-silent values, handed to the page's
 // Module.praxiTest.
@@ -26,6 +26,7 @@ namespace {
 
 // ---- The page's side ---------------------------------------------------------
 
+// -1 when the page does not ask for the test hook.
 EM_JS(int32_t, hashFramesAsked, (), { return Module.praxiHashFrames | 0; });
 EM_JS(void, reportHash, (uint32_t high, uint32_t low), { Module.praxiTest.hash(high >>> 0, low >>> 0); });
 EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
@@ -83,15 +84,14 @@ void countedSound(const uint8_t* buffer, int32_t length) {
 
 }  // namespace
 
-// An exit in the browser runs no exit handlers while SDL's audio timers keep
-// the runtime alive, and they always do; Emscripten's SDL_Quit would not
-// close the device anyway. The page's quit handler calls this instead, so the
-// music stops with the picture.
+// An exit in the browser runs no exit handlers (the runtime stays up), and
+// Emscripten's SDL_Quit would not close the device anyway. The page's quit
+// handler calls this, so the music stops with the picture.
 extern "C" EMSCRIPTEN_KEEPALIVE void praxiShutDown() { SDL_CloseAudio(); }
 
 int main(int, char**) {
   hashesLeft = hashFramesAsked();
-  const bool tested = hashesLeft > 0;
+  const bool tested = hashesLeft >= 0;
   const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, tested ? measuredFrame : nullptr,
                                   tested ? reportRoutine : nullptr};
   if (!praxi::HOSTStart(&hooks, "PRAXI912")) return 1;

@@ -11,5 +11,4 @@ if [ ! -x "$runner" ]; then
 fi
 scripts/web.sh --build-only
 (cd web && npm ci --no-audit --no-fund --silent)
-node web/test/page.test.mjs --site build-web --runner "$runner" \
-  --screenshot build-web/web-page.png --figures build-web/web-figures.json
+node web/test/page.test.mjs --site build-web --runner "$runner" --screenshot build-web/web-page.png

@@ -3,7 +3,9 @@
 // pacing. The native runner is the oracle and runs at test time.
 //
 //   node web/test/page.test.mjs --site build-web --runner build/tools/runner/praxi912-runner
-//        [--screenshot FILE] [--figures FILE]
+//        [--screenshot FILE]
+//   node web/test/page.test.mjs --site build-web --bench RUNS --figures FILE
+//        (only the measurements: RUNS sessions without hashing)
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,6 +19,7 @@ const { values: options } = parseArgs({
     runner: { type: 'string', default: 'build/tools/runner/praxi912-runner' },
     screenshot: { type: 'string' },
     figures: { type: 'string' },
+    bench: { type: 'string' },
   },
 });
 const site = resolve(options.site);
@@ -99,9 +102,11 @@ async function launch() {
   return { browser, profile };
 }
 
-// Opens the page with the test hook and clicks its start overlay.
-async function start(browser, base, hashes) {
+// Opens the page with the test hook and clicks its start overlay; before
+// runs in the page before its own scripts.
+async function start(browser, base, hashes, before = null) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   const requests = [];
   page.on('request', (request) => { if (!request.url().startsWith('data:')) requests.push(request.url()); });
   page.on('pageerror', (error) => console.log(`# page error: ${error.message}`));
@@ -141,7 +146,7 @@ const waitRoutine = (page, name, after) => page.waitForFunction((n, a) =>
 
 // ---- Session 1: the picture, bit for bit; sound; pacing ------------------------
 
-async function pictureSoundPacing(browser, base, figures) {
+async function pictureSoundPacing(browser, base) {
   const { page, requests } = await start(browser, base, HASHED);
   const clicked = Date.now();
   let lit = 0;
@@ -186,8 +191,6 @@ async function pictureSoundPacing(browser, base, figures) {
   const strangers = requests.map((url) => url.split('?')[0]).filter((url) => !own.has(url));
   check(strangers.length === 0, 'the page asks for nothing but its own three files', strangers.join(' '));
 
-  const times = await page.evaluate(() => ({ ...window.praxiTimes, frames: window.praxiFrameTimes.slice(0, 599) }));
-  Object.assign(figures, { times });
   await page.close();
 }
 
@@ -265,7 +268,43 @@ async function keys(browser, base) {
   await sleep(1000);
   const later = await page.evaluate(() => window.praxiAudio.callbacks);
   check(later === callbacks, 'Esc: the music stops with the picture', `${later - callbacks} callbacks after the end`);
+  const again = await Promise.all([page.waitForNavigation({ timeout: 10000 }), page.click('#overlay')])
+    .then(() => page.waitForFunction(() => window.praxiState() === 'ready', { timeout: 30000 }))
+    .then(() => true, () => false);
+  check(again, 'after the end a click loads it again, ready to start');
   await page.close();
+}
+
+// ---- Session 3: a browser without WebAssembly, then one without Web Audio -------
+
+async function unavailable(browser, base) {
+  const noWasm = await browser.newPage();
+  await noWasm.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await noWasm.goto(`${base}/PRAXI912.html`);
+  await sleep(1000);
+  const said = await noWasm.evaluate(() => [window.praxiState(), document.getElementById('message').textContent]);
+  check(said[0] === 'failed' && /WebAssembly/.test(said[1]), 'without WebAssembly the page says so', said[1]);
+  await noWasm.close();
+
+  const { page } = await start(browser, base, 0,
+    () => { delete window.AudioContext; delete window.webkitAudioContext; });
+  await page.waitForFunction(() => window.praxiFrameTimes.length >= 25, { timeout: 30000, polling: 100 });
+  const note = await page.evaluate(() => [window.praxiState(), !document.getElementById('audio').hidden,
+    document.getElementById('audio').textContent, window.praxiAudio.callbacks]);
+  check(note[0] === 'running' && note[1] && /without its music/.test(note[2]) && note[3] === 0,
+    'without Web Audio the page says so and runs silently', note[2]);
+  await page.close();
+}
+
+// ---- Measurements -----------------------------------------------------------------
+
+// Work per frame over the first 600 frames and the page's times, hashing off.
+async function measure(browser, base) {
+  const { page } = await start(browser, base, 0);
+  await page.waitForFunction(() => window.praxiFrameTimes.length >= 599, { timeout: 90000, polling: 100 });
+  const times = await page.evaluate(() => ({ ...window.praxiTimes, frames: window.praxiFrameTimes.slice(0, 599) }));
+  await page.close();
+  return times;
 }
 
 // ---- Main ------------------------------------------------------------------------
@@ -275,8 +314,15 @@ const base = `http://127.0.0.1:${port}`;
 const { browser, profile } = await launch();
 const figures = {};
 try {
-  await pictureSoundPacing(browser, base, figures);
-  await keys(browser, base);
+  if (options.bench) {
+    figures.runs = [];
+    for (let run = 0; run < Number(options.bench); run++) figures.runs.push(await measure(browser, base));
+    check(figures.runs.length > 0, `${figures.runs.length} measured sessions`);
+  } else {
+    await pictureSoundPacing(browser, base);
+    await keys(browser, base);
+    await unavailable(browser, base);
+  }
   if (options.screenshot) {
     const page = await browser.newPage();
     await page.goto(`${base}/PRAXI912.html`);
