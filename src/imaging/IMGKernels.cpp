@@ -186,15 +186,13 @@ void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour) {
   };
   const int64_t major = run.majorStep, minor = run.minorStep, big = run.majorLength, small = run.minorLength;
   // Branch-free: the turns follow no pattern a predictor learns. The sign of
-  // the error picks the refill and the move from two-entry tables, which also
-  // leaves enough registers for four chains.
-  const int64_t move[2] = {major + minor, major}, refill[2] = {big, 0};
+  // the error, spread over the word, masks the refill and the minor move.
   const auto step = [&](Chain& c) {
     pixels[c.at] = colour;
     c.e -= small;
-    const int64_t straight = (c.e >> 63) + 1;  // 0 when the minor coordinate steps
-    c.e += refill[straight];
-    c.at += move[straight];
+    const int64_t turn = c.e >> 63;  // all ones when the minor coordinate steps
+    c.e += big & turn;
+    c.at += major + (minor & turn);
   };
   const auto after = [&](int64_t j) {  // the state j steps into the run
     const int64_t n = stepsTaken(run.error, small, big, j);
