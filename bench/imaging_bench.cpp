@@ -79,6 +79,25 @@ void BM_Lines(benchmark::State& state, void (*line)(IMG*, int32_t, int32_t, int3
   countLines(state);
 }
 BENCHMARK_CAPTURE(BM_Lines, IMGLine, IMGLine);
+
+// Cost per line as a frame of the lines benchmark grows: N random lines
+// lines into one 256 x 256 canvas.
+void BM_LinesPerFrame(benchmark::State& state) {
+  const int64_t count = state.range(0);
+  std::vector<Line> lines(static_cast<size_t>(count));
+  std::mt19937 gen(1024);
+  std::uniform_int_distribution<int32_t> coord(0, SIDE - 1);
+  for (Line& l : lines) l = {coord(gen), coord(gen), coord(gen), coord(gen)};
+  Image canvas(false);
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    for (const Line& l : lines) IMGLine(canvas.img, l.x0, l.y0, l.x1, l.y1, ++colour & 0xFFFFFF);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns/line"] = benchmark::Counter(static_cast<double>(count) * 1e-9,
+                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LinesPerFrame)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK_CAPTURE(BM_Lines, IMGClipLine, IMGClipLine);
 
 // The floor under any line drawer: the same pixels stored at addresses
