@@ -5,12 +5,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <CLI/CLI.hpp>
 
+#include "CommandLine.h"
 #include "Png.h"
 #include "platform/FPS.h"
 #include "platform/SDLDPY.h"
@@ -91,10 +92,10 @@ Font makeFont(int32_t scale, uint32_t colour) {
 
 int run(int argc, char** argv, const char* title, const DrawFrame& draw) {
   Options options;
-  CLI::App app{title};
-  app.add_option("--frames", options.frames, "number of frames to run")->check(CLI::PositiveNumber);
-  app.add_option("--out", options.out, "run headless and write the last frame to this PNG file");
-  CLI11_PARSE(app, argc, argv);
+  CommandLine line(title);
+  line.number("--frames", options.frames, "number of frames to run", 1, INT32_MAX);
+  line.text("--out", options.out, "run headless and write the last frame to this PNG file");
+  if (const int status = line.parse(argc, argv); status >= 0) return status;
   const bool headless = !options.out.empty();
   if (headless && options.frames < 0) options.frames = 100;
 

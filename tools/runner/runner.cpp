@@ -26,7 +26,7 @@
 //
 // Depends on the praxi912 library (presentation), the headless start, the
 // frame hash and libpng through praxi_tools_common, praxi_soak, praxi_video,
-// libsndfile and CLI11.
+// libsndfile and the tools' command line.
 #include <SDL.h>
 #include <sndfile.h>
 
@@ -45,8 +45,7 @@
 #include <utility>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
+#include "CommandLine.h"
 #include "Film.h"
 #include "FrameHash.h"
 #include "Headless.h"
@@ -116,22 +115,22 @@ bool parseDecimal(const std::string& text, uint64_t max, uint64_t& value) {
   return true;
 }
 
-// A numeric option, read by the runner itself once CLI11 has parsed the line:
+// A numeric option, read by the runner itself once the line is parsed:
 // CLI11 takes hex, wraps a negative into an unsigned field and lets numbers
 // past the field's range through.
 class NumberOption {
  public:
   template <class T>
-  NumberOption(CLI::App& app, const std::string& flags, T& field, uint64_t min, uint64_t max, const std::string& help)
-      : name_(flags.substr(flags.rfind(',') + 1)), min_(min), max_(max),
+  NumberOption(CommandLine& line, const std::string& flags, T& field, uint64_t min, uint64_t max,
+               const std::string& help)
+      : line_(line), name_(flags.substr(flags.rfind(',') + 1)), min_(min), max_(max),
         store_([&field](uint64_t value) { field = static_cast<T>(value); }) {
-    option_ = app.add_option(flags, text_, help + " [" + std::to_string(min) + " ... " + std::to_string(max) + "]")
-                  ->type_name("N");
+    line.text(flags, text_, help + " [" + std::to_string(min) + " ... " + std::to_string(max) + "]", "N");
   }
   NumberOption(const NumberOption&) = delete;
   NumberOption& operator=(const NumberOption&) = delete;
 
-  bool given() const { return option_->count() > 0; }
+  bool given() const { return line_.count(name_) > 0; }
   // Stores the number given, if any; false after one line saying what is allowed.
   bool read() const {
     if (!given()) return true;
@@ -146,11 +145,11 @@ class NumberOption {
   }
 
  private:
+  const CommandLine& line_;
   std::string name_;
   uint64_t min_, max_;
   std::function<void(uint64_t)> store_;
   std::string text_;
-  CLI::Option* option_ = nullptr;
 };
 
 // A single character stands for itself; "space", "esc" or "escape", or a
@@ -453,7 +452,7 @@ int main(int argc, char** argv) {
   Options& options = run.options;
   std::vector<std::string> keyArgs;
   std::string keyScript, pngList, rssList;
-  CLI::App app{
+  CommandLine app{
       "praxi912-runner: runs the PRAXI912 presentation headless (SDL's dummy video and audio drivers) on a "
       "virtual clock that moves only when the frame-rate governor sleeps, so every run is reproducible bit for "
       "bit.\nA frame is one pass of the frame loop (the blank pauses between routines present but are no "
@@ -464,25 +463,25 @@ int main(int argc, char** argv) {
   std::list<NumberOption> numbers;
   numbers.emplace_back(app, "-n,--frames", options.frames, 1, LAST_FRAME,
                        "frames to run before Esc is pressed (default 250)");
-  app.add_option("-k,--key", keyArgs, "FRAME:KEY, press KEY at the key poll of FRAME (repeatable)");
-  app.add_option("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
-  app.add_option("--png", pngList, "frames to write as PNG, as presented (list and ranges: 0,10-20)");
-  app.add_option("--png-prefix", options.pngPrefix, "PNG path prefix; the frame number and .png follow (default frame-)");
-  app.add_option("--wav", options.wavPath, "write the sound, 44100 / FPSTarget values a frame from SDLSNDCallback, "
+  app.texts("-k,--key", keyArgs, "FRAME:KEY, press KEY at the key poll of FRAME (repeatable)");
+  app.text("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
+  app.text("--png", pngList, "frames to write as PNG, as presented (list and ranges: 0,10-20)");
+  app.text("--png-prefix", options.pngPrefix, "PNG path prefix; the frame number and .png follow (default frame-)");
+  app.text("--wav", options.wavPath, "write the sound, 44100 / FPSTarget values a frame from SDLSNDCallback, "
                                            "as mono 16-bit 44100 Hz WAV");
-  app.add_flag("--hash", options.hash,
+  app.flag("--hash", options.hash,
                "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
                "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
                "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
   numbers.emplace_back(app, "--cycles", options.cycles, 1, LAST_FRAME,
                        "whole cycles of the part sequence to run: Esc is pressed in the first frame of the next one "
                        "(without --frames, no frame limit)");
-  app.add_flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
-  app.add_flag("--cycle", options.listCycle,
+  app.flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
+  app.flag("--cycle", options.listCycle,
                "print the part sequence's cycle, a line per step: \"step I FRAMES fixed|word NAME\" (fixed: it "
                "runs FRAMES frames; word: an interlude, it ends once its word is shown, after at most FRAMES), "
                "and exit");
-  app.add_flag("--timing", options.timing,
+  app.flag("--timing", options.timing,
                "print a line per frame: \"time N tick=MS count=FPSCount rate=FPSRate target=FPSTarget "
                "sleep=BUDGET_US lines=L\" (tick: the virtual clock at the frame's governor tick)");
   numbers.emplace_back(app, "--clock-start", options.clockStartMs, 0, UINT32_MAX,
@@ -496,11 +495,11 @@ int main(int argc, char** argv) {
       numbers.emplace_back(app, "--storm", options.stormSeed, 0, UINT64_MAX,
                            "press a seeded random storm of every command key but Esc and q: bursts, then calm "
                            "stretches of several whole cycles without space");
-  app.add_option("--report-rss", rssList,
+  app.text("--report-rss", rssList,
                  "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
                  "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
                  "counted)");
-  app.add_option("--video", options.videoPath,
+  app.text("--video", options.videoPath,
                  "film the run into FILE, by its extension: .mp4 (H.264 + AAC), .webm (VP9 + Opus), .mkv (FFV1 + "
                  "FLAC, lossless), .webp (looping animation, no sound); each present held as long as it stays on "
                  "screen on the virtual clock, the sound of every frame beside it, up to the last frame");
@@ -513,8 +512,8 @@ int main(int argc, char** argv) {
                        "video bits per second for .mp4 and .webm, instead of --crf");
   numbers.emplace_back(app, "--from", options.videoFrom, 0, LAST_FRAME,
                        "first frame of the film; the frames before it run but are not filmed");
-  app.add_flag("-q,--quiet", options.quiet, "no progress line while filming");
-  CLI11_PARSE(app, argc, argv);
+  app.flag("-q,--quiet", options.quiet, "no progress line while filming");
+  if (const int status = app.parse(argc, argv); status >= 0) return status;
   for (const NumberOption& number : numbers)
     if (!number.read()) return 2;
   options.storm = storm.given();

@@ -10,13 +10,13 @@
 //
 //   sheet --out-dir docs/images
 //   sheet --zoom "AMOX8" --font font8 --out zoom.png
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "Owned.h"
 #include "Png.h"
 #include "imaging/IMG.h"
@@ -208,19 +208,18 @@ bool writeZoom(const std::string& chars, bool wire, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Contact sheets of the built-in object libraries"};
+  CommandLine line("Contact sheets of the built-in object libraries");
   std::string outDir = "docs/images";
   std::string zoom;
   std::string font = "font8";
   std::string out = "zoom.png";
-  app.add_option("--out-dir", outDir, "Folder for the three sheets");
-  CLI::Option* zoomOption =
-      app.add_option("--zoom", zoom, "Characters to draw at 45 times their size instead");
-  app.add_option("--font", font, "Font for --zoom")->check(CLI::IsMember({"font8", "font16"}));
-  app.add_option("--out", out, "PNG file for --zoom");
-  CLI11_PARSE(app, argc, argv);
+  line.text("--out-dir", outDir, "Folder for the three sheets");
+  line.text("--zoom", zoom, "Characters to draw at 45 times their size instead");
+  line.choice("--font", font, "Font for --zoom", {"font8", "font16"});
+  line.text("--out", out, "PNG file for --zoom");
+  if (const int status = line.parse(argc, argv); status >= 0) return status;
 
-  if (zoomOption->count() > 0) return writeZoom(zoom, font == "font16", out) ? 0 : 1;
+  if (line.count("--zoom") > 0) return writeZoom(zoom, font == "font16", out) ? 0 : 1;
 
   const SheetKind kinds[] = {
       {"sheet-font8.png", "8 X 8 FONT, CODES 20-7F", font8_TEXT, 8, 32, 96, 16, 4, false, FONT_SAMPLE},

@@ -3,13 +3,13 @@
 // interleaved channels). Reads the first channel; a zero run longer than one
 // device buffer after the music loop has filled is a gap.
 //
-// Depends on praxi_soak and CLI11.
+// Depends on praxi_soak and the tools' command line.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
+#include "CommandLine.h"
 
 #include "Silence.h"
 
@@ -19,18 +19,18 @@ int main(int argc, char** argv) {
   int rate = 44100;
   int64_t buffer = 4096;
   int64_t loop = 80000;
-  CLI::App app{
+  praxi::CommandLine line{
       "praxi912-silence: scans a raw recording of the audio device (signed 16-bit little-endian, interleaved) and "
       "prints \"sound seconds=S filled=S gaps=N first-gap=S longest=VALUES\": filled, where the first whole music "
       "loop with no zero run longer than a device buffer began; gaps, the zero runs longer than a buffer from "
       "there on; longest, the longest zero run from there on. Exits 0 when the loop filled and no gap followed, "
       "1 otherwise, 2 when the file cannot be read."};
-  app.add_option("file", path, "the recording")->required();
-  app.add_option("--channels", channels, "interleaved channels; the first is read (default 2)")->check(CLI::Range(1, 8));
-  app.add_option("--rate", rate, "values per second (default 44100)")->check(CLI::Range(1, 384000));
-  app.add_option("--buffer", buffer, "device buffer in values (default 4096)")->check(CLI::Range(1, 1 << 24));
-  app.add_option("--loop", loop, "music loop in values (default 80000)")->check(CLI::Range(1, 1 << 28));
-  CLI11_PARSE(app, argc, argv);
+  line.requiredText("file", path, "the recording");
+  line.number("--channels", channels, "interleaved channels; the first is read (default 2)", 1, 8);
+  line.number("--rate", rate, "values per second (default 44100)", 1, 384000);
+  line.number("--buffer", buffer, "device buffer in values (default 4096)", 1, 1 << 24);
+  line.number("--loop", loop, "music loop in values (default 80000)", 1, 1 << 28);
+  if (const int status = line.parse(argc, argv); status >= 0) return status;
 
   std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) {

@@ -1,0 +1,52 @@
+// CommandLine: the tools' command lines, parsed by CLI11 in this one
+// translation unit.
+//
+// CLI11 is a header-only library, so every file that includes it compiles
+// its whole parser anew (about 11 s in a Release build and 37 s with the
+// sanitizers, per file). The runner, the soak's silence scan, the contact
+// sheet tool and the examples describe their options here instead.
+//
+//   CommandLine line("what the program does");
+//   line.text("--out", out, "PNG file");
+//   line.number("--rate", rate, "values per second", 1, 384000);
+//   if (const int status = line.parse(argc, argv); status >= 0) return status;
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace praxi {
+
+class CommandLine {
+ public:
+  explicit CommandLine(const std::string& description);
+  ~CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  // Flags as CLI11 takes them ("-n,--frames", "--out"; a bare name is a
+  // positional argument). Values are written by parse().
+  void text(const std::string& flags, std::string& value, const std::string& help);
+  void text(const std::string& flags, std::string& value, const std::string& help, const std::string& typeName);
+  void requiredText(const std::string& flags, std::string& value, const std::string& help);
+  void texts(const std::string& flags, std::vector<std::string>& values, const std::string& help);  // repeatable
+  void choice(const std::string& flags, std::string& value, const std::string& help,
+              const std::vector<std::string>& allowed);
+  void number(const std::string& flags, int32_t& value, const std::string& help, int32_t min, int32_t max);
+  void number(const std::string& flags, int64_t& value, const std::string& help, int64_t min, int64_t max);
+  void flag(const std::string& flags, bool& value, const std::string& help);
+
+  // How often the option named `name` ("--frames") was given.
+  size_t count(const std::string& name) const;
+
+  // -1 when the program goes on; otherwise the status to exit with, after
+  // the help or an error was printed as CLI11 prints them.
+  int parse(int argc, char** argv);
+
+ private:
+  struct Parser;
+  std::unique_ptr<Parser> parser_;
+};
+
+}  // namespace praxi
