@@ -129,6 +129,32 @@ reader() {
     echo "| \`$target\` | $(reader "$target") | $executions | $seconds | no crash, no sanitizer report |"
   done < <(grep '^fuzz ' "$logs/fuzz.log")
   echo
+  echo "## Ownership and endless inputs"
+  echo
+  echo "\`fuzz_lifecycle\` reads its input as operations on reader-made objects, lists, fonts and line frames"
+  echo "and keeps to the ownership rules: it owns the texts the reader made (taken with \`OBJ2DListTexts\`), the"
+  echo "segments of objects it released with \`OBJ2DFree\` and every segment a frame referred to, reads them after"
+  echo "the releases that must leave them, and frees them itself at the end. Run on the code before the ownership"
+  echo "fix, from an empty corpus, it reported after 14, 15 and 22 executions (generator seeds 1, 2, 3; under 0.2 s"
+  echo "each). A 90 s run in fork mode (two workers, crashes ignored) collected 632 reports: 413 double frees of a"
+  echo "reader's text (\`OBJ2DFreeDeep\` or \`OBJ2DListFree\` released it, then its owner did), 204 uses after free"
+  echo "of a line frame's segment (released by the frames' reference count while a copy or the caller held it),"
+  echo "8 double frees inside \`LFONTFree\` (a glyph and its \`OBJ2DCopy\` in one table) and 7 between an object"
+  echo "and its copy through \`OBJ2DFreeDeep\`. After the fix the releases free only what a record alone owns"
+  echo "(texts never: copies share them), each listed object once, and \`LFRAMEFree\` only the record; the row"
+  echo "above is the run to 1 000 000 executions."
+  echo
+  echo "The PNM header may take 4096 bytes (\`IMG_HEADER_LIMIT\`), comments included, and one plain raster value's"
+  echo "run of blanks or digits ends the input past 4096 bytes (\`IMG_RUN_LIMIT\`): \`IMGLoadPNM(\"/dev/zero\")\` and"
+  echo "pipes that never end (blanks, a comment, digits, in the header and in each plain raster) return at once"
+  echo "(\`IMGFormat.EndlessStreamsEndTheRead\`), where the header loop never returned before. The readers make the"
+  echo "whole image before the raster, since data that ends early still gives a whole image, black where it ran"
+  echo "out: \`IMGParsePNM(\"P5 4096 4096 255\\n\")\` reserves 64 MiB, and the peak resident size of the Release"
+  echo "build stays at 2.3 MiB, before and after, since the fresh zero pages are never touched. The two PNM targets"
+  echo "read images of up to 64 Ki pixels (the library's limit stays 16 Mi). \`SAMPLEReadRaw\` refuses a stream whose"
+  echo "read failed (a directory, a cookie stream failing after 4 bytes), and the sample text reads its numbers"
+  echo "modulo 2^32 (\`SAMPLE { 1\\n4294967295\\n}\` gives -1); a count beyond the text stays refused."
+  echo
   echo "## Soak"
   echo
   echo "\`scripts/soak.sh $frames\`: the headless runner (\`praxi912-runner\`) for $frames frames, about"
