@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
-stage() { printf '\n=== %s\n' "$*"; }
+stage() { printf '\n=== %s (at %d s)\n' "$*" "$SECONDS"; }
 
 # Every ctest run's closing line is kept, for one count over all stages.
 log=$(mktemp)
@@ -76,4 +76,4 @@ done
 # Any failure has stopped the script before this point.
 total=$(grep -Eo 'tests passed, 0 tests failed out of [0-9]+' "$log" | awk '{ n += $NF } END { print n + 0 }')
 echo
-echo "suite: $total passed, 0 failed"
+echo "suite: $total passed, 0 failed, in $SECONDS s"

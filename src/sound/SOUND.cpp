@@ -14,6 +14,13 @@
 #include "base/RAND.h"
 #include "base/WRAP.h"
 
+// x86 builds with GCC or Clang also carry an AVX2 form of the fade, used
+// when the processor has it.
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define PRAXI_X86_FADE 1
+#endif
+
 namespace praxi {
 
 // Off at start and nothing sets it: refusals stay silent.
@@ -95,6 +102,37 @@ void fade(SAMPLE* s, int32_t from, int32_t to) {
   SOUNDApplyFade(s, ramp, 1);
   SAMPLEFree(&ramp);
 }
+
+// Each value (v * r) >> 15, `times` over, kept in a register between the
+// fades.
+void fadeValues(int32_t* data, const int32_t* r, int32_t size, int32_t times) {
+  for (int32_t i = 0; i < size; ++i) {
+    int32_t v = data[i];
+    for (int32_t k = 0; k < times; ++k) v = wrap::mul(v, r[i]) >> 15;
+    data[i] = v;
+  }
+}
+
+#if PRAXI_X86_FADE
+// Eight values at a time: the low 32 bits of the product, as wrap::mul, and
+// an arithmetic shift. Without AVX2 a 32-bit multiply takes two of SSE2's
+// 64-bit ones and shuffles.
+[[gnu::target("avx2")]] void fadeValuesAvx2(int32_t* data, const int32_t* r, int32_t size, int32_t times) {
+  int32_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + i));
+    for (int32_t k = 0; k < times; ++k) v = _mm256_srai_epi32(_mm256_mullo_epi32(v, m), 15);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(data + i), v);
+  }
+  fadeValues(data + i, r + i, size - i, times);
+}
+
+bool hasAvx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+#endif
 
 // Sample-and-hold noise drawing from `state`; the index runs backwards,
 // which fixes which value lands where.
@@ -222,13 +260,10 @@ SAMPLE* SOUNDNewFadeRamp(int32_t size, int32_t from, int32_t to) {
 
 void SOUNDApplyFade(SAMPLE* s, const SAMPLE* ramp, int32_t times) {
   if (!usable(s) || !usable(ramp) || ramp->size != s->size || times < 0) return report();
-  // The multiply and the shift of each fade, one pass over the sample per
-  // fade while it is still in the cache.
-  int32_t* data = s->data;
-  const int32_t* r = ramp->data;
-  const int32_t size = s->size;
-  for (int32_t k = 0; k < times; ++k)
-    for (int32_t i = 0; i < size; ++i) data[i] = wrap::mul(data[i], r[i]) >> 15;
+#if PRAXI_X86_FADE
+  if (hasAvx2()) return fadeValuesAvx2(s->data, ramp->data, s->size, times);
+#endif
+  fadeValues(s->data, ramp->data, s->size, times);
 }
 
 }  // namespace praxi

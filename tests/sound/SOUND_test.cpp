@@ -176,14 +176,29 @@ TEST(SOUND, FadesScaleByTheRamp) {
 }
 
 TEST(SOUND, KeptRampFadesAsOftenAsFadingAgain) {
-  for (int32_t times : {0, 1, 3, 5}) {
+  // Each fade is v = (v * ramp) >> 15 on 32 bits, the ramp a sample line;
+  // 22050 and 5 values cover the eight-wide path and its tail.
+  for (const int32_t n : {22050, 5}) {
     for (const bool in : {false, true}) {
-      Sample plain = sized(22050), kept = sized(22050);
-      for (int32_t i = 0; i < 22050; ++i) plain->data[i] = kept->data[i] = i * 7 % 131071 - 65536;
-      for (int32_t k = 0; k < times; ++k) in ? SOUNDFadeIn(plain.get()) : SOUNDFadeOut(plain.get());
-      Sample ramp(in ? SOUNDNewFadeRamp(22050, 0, 32767) : SOUNDNewFadeRamp(22050, 32767, 0));
-      SOUNDApplyFade(kept.get(), ramp.get(), times);
-      EXPECT_EQ(values(kept.get()), values(plain.get())) << times << (in ? " in" : " out");
+      Sample line = sized(n);
+      SAMPLELine(line.get(), 0, in ? 0 : 32767, n - 1, in ? 32767 : 0);
+      for (int32_t times : {0, 1, 3, 5}) {
+        Sample plain = sized(n), kept = sized(n);
+        std::vector<int32_t> expected(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+          plain->data[i] = kept->data[i] = i * 7 % 131071 - 65536;
+          int32_t v = plain->data[i];
+          for (int32_t k = 0; k < times; ++k)
+            v = static_cast<int32_t>(static_cast<uint32_t>(v) * static_cast<uint32_t>(line->data[i])) >> 15;
+          expected[static_cast<size_t>(i)] = v;
+        }
+        for (int32_t k = 0; k < times; ++k) in ? SOUNDFadeIn(plain.get()) : SOUNDFadeOut(plain.get());
+        Sample ramp(in ? SOUNDNewFadeRamp(n, 0, 32767) : SOUNDNewFadeRamp(n, 32767, 0));
+        EXPECT_EQ(values(ramp.get()), values(line.get()));
+        SOUNDApplyFade(kept.get(), ramp.get(), times);
+        EXPECT_EQ(values(kept.get()), expected) << n << " values, " << times << (in ? " in" : " out");
+        EXPECT_EQ(values(plain.get()), expected) << n << " values, " << times << (in ? " in" : " out");
+      }
     }
   }
   // A ramp of another size, a negative count or no ramp change nothing.
