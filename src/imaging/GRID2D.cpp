@@ -14,13 +14,13 @@ namespace praxi {
 
 namespace {
 
-constexpr int32_t BOX = 256;
-constexpr int32_t NEW_COUNT = 16;
-constexpr int32_t ONE = 65536;  // one position in 16.16
-
 [[maybe_unused]] constexpr IDENT GRID2D_IDENT = {"GRID2D", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() { std::fputs("GRID2D error\n", stdout); }  // no gate: every refusal prints
+
+constexpr int32_t BOX = 256;
+constexpr int32_t NEW_COUNT = 16;
+constexpr int32_t ONE = 65536;  // one position in 16.16
 
 int32_t* particle(GRID2D* grid, int32_t n) {
   if (grid == nullptr || grid->particles == nullptr || n < 0 || n >= grid->count) return nullptr;

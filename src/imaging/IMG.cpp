@@ -22,15 +22,13 @@ uint8_t IMGDebug = 0;
 
 namespace {
 
-// ---- Constants and identification
-
-constexpr int32_t NEW_SIZE = 16;
-
 [[maybe_unused]] constexpr IDENT IMG_IDENT = {"IMG", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (IMGDebug) std::fputs("IMG error\n", stdout);
 }
+
+constexpr int32_t NEW_SIZE = 16;
 
 // A zeroed array of w * h words; at least one word, so an empty image still
 // has an array and every operation accepts it.

@@ -30,8 +30,6 @@ uint8_t IMGFXDebug = 0;
 
 namespace {
 
-// ---- Constants and identification
-
 [[maybe_unused]] constexpr IDENT IMGFX_IDENT = {"IMGFX", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {

@@ -25,16 +25,14 @@ uint8_t SAMPLEDebug = 0;
 
 namespace {
 
-// ---- Constants, identification, reporter
-
-constexpr int32_t INITIAL_CAPACITY = 32;
-constexpr int32_t RAW_INITIAL_CAPACITY = 1024;
-
 [[maybe_unused]] constexpr IDENT SAMPLE_IDENT = {"SAMPLE", "20261220", "MOXA", "C++20", "CODE"};
 
 void report() {
   if (SAMPLEDebug) std::fputs("SAMPLE error\n", stdout);
 }
+
+constexpr int32_t INITIAL_CAPACITY = 32;
+constexpr int32_t RAW_INITIAL_CAPACITY = 1024;
 
 bool usable(const SAMPLE* s) { return s != nullptr && s->data != nullptr; }
 

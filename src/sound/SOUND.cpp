@@ -28,7 +28,11 @@ uint8_t SOUNDDebug = 0;
 
 namespace {
 
-// ---- Constants, identification, reporter
+[[maybe_unused]] constexpr IDENT SOUND_IDENT = {"SOUND", "20261220", "MOXA", "C++20", "CODE"};
+
+void report() {
+  if (SOUNDDebug) std::fputs("SOUND Error.\n", stdout);
+}
 
 constexpr int32_t RATE = 44100;
 constexpr int32_t QUARTER = RATE / 4;  // 11025
@@ -36,12 +40,6 @@ constexpr int32_t HALF = RATE / 2;     // 22050
 constexpr int32_t PHASE_ONE = 32768;   // a table step in fixed point
 constexpr int32_t PHASE_TURN = RATE * PHASE_ONE;  // 1445068800
 constexpr int32_t SINE_MAX_FREQ = 21436;          // keeps the fixed-point phase + step below 2^31
-
-[[maybe_unused]] constexpr IDENT SOUND_IDENT = {"SOUND", "20261220", "MOXA", "C++20", "CODE"};
-
-void report() {
-  if (SOUNDDebug) std::fputs("SOUND Error.\n", stdout);
-}
 
 bool usable(const SAMPLE* s) { return s != nullptr && (s->data != nullptr || s->size == 0); }
 
