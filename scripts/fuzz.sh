@@ -6,6 +6,8 @@
 # J targets at a time (default 1).
 # Crashes are written to build-fuzz/crashes/; the seed corpora live in
 # tests/fuzz/corpus/<target>/. Prints one line per target with its runs.
+# A seed corpus takes only inputs that bring new coverage, so it stays small:
+#   build-fuzz/tests/fuzz/T -merge=1 tests/fuzz/corpus/T build-fuzz/corpus/T
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
