@@ -277,7 +277,7 @@ void filmFailed() {
 }
 
 void filmPicture(const Snapshot& s) {
-  if (!run.film.picture(s.pixels.data(), s.clockMs)) filmFailed();
+  if (!run.film.picture(s.pixels.data(), s.width, s.height, s.clockMs)) filmFailed();
 }
 
 // This frame and its sound; the last frame closes the film. With --cycles

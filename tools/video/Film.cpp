@@ -9,6 +9,9 @@ namespace praxi {
 
 bool Film::open(const std::string& path, const VideoSettings& settings) {
   file_.discard();
+  refusal_.clear();
+  width_ = settings.width;
+  height_ = settings.height;
   fps_ = settings.fps;
   started_ = false;
   lastClock_ = 0;
@@ -25,8 +28,14 @@ bool Film::emitUntil(int64_t count) {
   return true;
 }
 
-bool Film::picture(const uint32_t* pixels, uint32_t clockMs) {
+bool Film::picture(const uint32_t* pixels, int32_t width, int32_t height, uint32_t clockMs) {
   if (!file_.isOpen()) return false;
+  if (width != width_ || height != height_ || pixels == nullptr) {
+    refusal_ = file_.path() + ": a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+               " in a film of " + std::to_string(width_) + " x " + std::to_string(height_);
+    file_.discard();
+    return false;
+  }
   if (started_) elapsedMs_ += static_cast<uint32_t>(clockMs - lastClock_);  // the clock may wrap
   started_ = true;
   lastClock_ = clockMs;

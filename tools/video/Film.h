@@ -20,13 +20,14 @@ namespace praxi {
 class Film {
  public:
   bool open(const std::string& path, const VideoSettings& settings);  // see VideoFile::open
-  bool picture(const uint32_t* pixels, uint32_t clockMs);             // one present, in order
+  // One present, in order; a picture of another size than the film's is refused.
+  bool picture(const uint32_t* pixels, int32_t width, int32_t height, uint32_t clockMs);
   bool sound(const int16_t* values, size_t count);                    // 44100 Hz mono
   bool close();                                                       // holds the last picture to the end
   void discard();
 
   bool isOpen() const { return file_.isOpen(); }
-  const std::string& error() const { return file_.error(); }
+  const std::string& error() const { return refusal_.empty() ? file_.error() : refusal_; }
   const std::string& path() const { return file_.path(); }
   int64_t frames() const { return frames_; }           // frames of the file so far
   int64_t soundValues() const { return soundValues_; }  // sound values so far
@@ -37,7 +38,8 @@ class Film {
 
  private:
   VideoFile file_;
-  int32_t fps_ = 50;
+  std::string refusal_;
+  int32_t width_ = 0, height_ = 0, fps_ = 50;
   std::vector<uint32_t> held_;
   bool started_ = false;
   uint32_t lastClock_ = 0;
