@@ -8,7 +8,7 @@
 //
 //   CommandLine line("what the program does");
 //   line.text("--out", out, "PNG file");
-//   line.number("--rate", rate, "values per second", 1, 384000);
+//   line.number("--rate", rate, "values per second", 1, 384000);  // whole decimal numbers only
 //   if (const int status = line.parse(argc, argv); status >= 0) return status;
 #pragma once
 #include <cstdint>
@@ -33,20 +33,31 @@ class CommandLine {
   void texts(const std::string& flags, std::vector<std::string>& values, const std::string& help);  // repeatable
   void choice(const std::string& flags, std::string& value, const std::string& help,
               const std::vector<std::string>& allowed);
+  // A whole decimal number min ... max (0 <= min): digits only, no sign, no
+  // hex. parse() refuses anything else with one line that says the range,
+  // "PROGRAM: --frames 0: must be a whole number 1 ... 999", and status 2.
   void number(const std::string& flags, int32_t& value, const std::string& help, int32_t min, int32_t max);
   void number(const std::string& flags, int64_t& value, const std::string& help, int64_t min, int64_t max);
+  void number(const std::string& flags, uint32_t& value, const std::string& help, uint32_t min, uint32_t max);
+  void number(const std::string& flags, uint64_t& value, const std::string& help, uint64_t min, uint64_t max);
   void flag(const std::string& flags, bool& value, const std::string& help);
 
   // How often the option named `name` ("--frames") was given.
   size_t count(const std::string& name) const;
 
   // -1 when the program goes on; otherwise the status to exit with, after
-  // the help or an error was printed as CLI11 prints them.
+  // the help or an error was printed (as CLI11 prints them, but for numbers).
   int parse(int argc, char** argv);
 
  private:
   struct Parser;
+  template <class T>
+  void addNumber(const std::string& flags, T& value, const std::string& help, uint64_t min, uint64_t max);
   std::unique_ptr<Parser> parser_;
 };
+
+// Whole decimal numbers up to max, digits only; false for anything else
+// (signs, hex, blanks) and for values past max.
+bool parseDecimal(const std::string& text, uint64_t max, uint64_t& value);
 
 }  // namespace praxi

@@ -36,8 +36,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -100,56 +98,6 @@ struct Options {
   VideoSettings video;
   int64_t videoFrom = 0;
   bool quiet = false;
-};
-
-// Whole decimal numbers up to max, digits only; false for anything else
-// (signs, hex, blanks) and for values past max.
-bool parseDecimal(const std::string& text, uint64_t max, uint64_t& value) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  value = 0;
-  for (const char c : text) {
-    const uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (value > (max - digit) / 10) return false;
-    value = value * 10 + digit;
-  }
-  return true;
-}
-
-// A numeric option, read by the runner itself once the line is parsed:
-// CLI11 takes hex, wraps a negative into an unsigned field and lets numbers
-// past the field's range through.
-class NumberOption {
- public:
-  template <class T>
-  NumberOption(CommandLine& line, const std::string& flags, T& field, uint64_t min, uint64_t max,
-               const std::string& help)
-      : line_(line), name_(flags.substr(flags.rfind(',') + 1)), min_(min), max_(max),
-        store_([&field](uint64_t value) { field = static_cast<T>(value); }) {
-    line.text(flags, text_, help + " [" + std::to_string(min) + " ... " + std::to_string(max) + "]", "N");
-  }
-  NumberOption(const NumberOption&) = delete;
-  NumberOption& operator=(const NumberOption&) = delete;
-
-  bool given() const { return line_.count(name_) > 0; }
-  // Stores the number given, if any; false after one line saying what is allowed.
-  bool read() const {
-    if (!given()) return true;
-    uint64_t value = 0;
-    if (!parseDecimal(text_, max_, value) || value < min_) {
-      std::fprintf(stderr, "praxi912-runner: %s %s: must be a whole number %" PRIu64 " ... %" PRIu64 "\n", name_.c_str(),
-                   text_.c_str(), min_, max_);
-      return false;
-    }
-    store_(value);
-    return true;
-  }
-
- private:
-  const CommandLine& line_;
-  std::string name_;
-  uint64_t min_, max_;
-  std::function<void(uint64_t)> store_;
-  std::string text_;
 };
 
 // A single character stands for itself; "space", "esc" or "escape", or a
@@ -460,9 +408,7 @@ int main(int argc, char** argv) {
       "exits with status 0. SIGINT, SIGTERM and SIGHUP end a run the same way at the next frame, with status "
       "128 + the signal's number (130, 143, 129).\nKEY is one character (m, 5, q), space, esc, or a decimal SDL key symbol of two or "
       "more digits (283)."};
-  std::list<NumberOption> numbers;
-  numbers.emplace_back(app, "-n,--frames", options.frames, 1, LAST_FRAME,
-                       "frames to run before Esc is pressed (default 250)");
+  app.number("-n,--frames", options.frames, "frames to run before Esc is pressed (default 250)", 1, LAST_FRAME);
   app.texts("-k,--key", keyArgs, "FRAME:KEY, press KEY at the key poll of FRAME (repeatable)");
   app.text("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
   app.text("--png", pngList, "frames to write as PNG, as presented (list and ranges: 0,10-20)");
@@ -473,9 +419,10 @@ int main(int argc, char** argv) {
                "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
                "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
                "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
-  numbers.emplace_back(app, "--cycles", options.cycles, 1, LAST_FRAME,
-                       "whole cycles of the part sequence to run: Esc is pressed in the first frame of the next one "
-                       "(without --frames, no frame limit)");
+  app.number("--cycles", options.cycles,
+             "whole cycles of the part sequence to run: Esc is pressed in the first frame of the next one (without "
+             "--frames, no frame limit)",
+             1, LAST_FRAME);
   app.flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
   app.flag("--cycle", options.listCycle,
                "print the part sequence's cycle, a line per step: \"step I FRAMES fixed|word NAME\" (fixed: it "
@@ -484,17 +431,18 @@ int main(int argc, char** argv) {
   app.flag("--timing", options.timing,
                "print a line per frame: \"time N tick=MS count=FPSCount rate=FPSRate target=FPSTarget "
                "sleep=BUDGET_US lines=L\" (tick: the virtual clock at the frame's governor tick)");
-  numbers.emplace_back(app, "--clock-start", options.clockStartMs, 0, UINT32_MAX,
-                       "virtual clock reading at start, in ms (default 0; the microsecond clock wraps at "
-                       "4294967.296 ms)");
-  numbers.emplace_back(app, "--frame-cost", options.frameCostMs, 0, UINT32_MAX,
-                       "virtual ms every frame takes besides its sleep (default 0)");
-  numbers.emplace_back(app, "--line-cost", options.lineCostUs, 0, UINT32_MAX,
-                       "virtual us each line of the lines benchmark takes, so its count settles as on a real machine");
-  const NumberOption& storm =
-      numbers.emplace_back(app, "--storm", options.stormSeed, 0, UINT64_MAX,
-                           "press a seeded random storm of every command key but Esc and q: bursts, then calm "
-                           "stretches of several whole cycles without space");
+  app.number("--clock-start", options.clockStartMs,
+             "virtual clock reading at start, in ms (default 0; the microsecond clock wraps at 4294967.296 ms)", 0,
+             UINT32_MAX);
+  app.number("--frame-cost", options.frameCostMs, "virtual ms every frame takes besides its sleep (default 0)", 0,
+             UINT32_MAX);
+  app.number("--line-cost", options.lineCostUs,
+             "virtual us each line of the lines benchmark takes, so its count settles as on a real machine", 0,
+             UINT32_MAX);
+  app.number("--storm", options.stormSeed,
+             "press a seeded random storm of every command key but Esc and q: bursts, then calm stretches of "
+             "several whole cycles without space",
+             0, UINT64_MAX);
   app.text("--report-rss", rssList,
                  "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
                  "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
@@ -503,20 +451,17 @@ int main(int argc, char** argv) {
                  "film the run into FILE, by its extension: .mp4 (H.264 + AAC), .webm (VP9 + Opus), .mkv (FFV1 + "
                  "FLAC, lossless), .webp (looping animation, no sound); each present held as long as it stays on "
                  "screen on the virtual clock, the sound of every frame beside it, up to the last frame");
-  numbers.emplace_back(app, "--video-fps", options.video.fps, 1, 240, "frames per second of the film (default 50)");
-  numbers.emplace_back(app, "--scale", options.video.scale, 1, 8, "enlarge the film N times, nearest neighbour "
-                                                                  "(default 1)");
-  numbers.emplace_back(app, "--crf", options.video.crf, 0, 63,
-                       "quality of .mp4 (0-51, default 23) and .webm (0-63, default 31); lower is better");
-  numbers.emplace_back(app, "--bitrate", options.video.bitrate, 1, 1000000000,
-                       "video bits per second for .mp4 and .webm, instead of --crf");
-  numbers.emplace_back(app, "--from", options.videoFrom, 0, LAST_FRAME,
-                       "first frame of the film; the frames before it run but are not filmed");
+  app.number("--video-fps", options.video.fps, "frames per second of the film (default 50)", 1, 240);
+  app.number("--scale", options.video.scale, "enlarge the film N times, nearest neighbour (default 1)", 1, 8);
+  app.number("--crf", options.video.crf,
+             "quality of .mp4 (0-51, default 23) and .webm (0-63, default 31); lower is better", 0, 63);
+  app.number("--bitrate", options.video.bitrate, "video bits per second for .mp4 and .webm, instead of --crf", 1,
+             1000000000);
+  app.number("--from", options.videoFrom, "first frame of the film; the frames before it run but are not filmed", 0,
+             LAST_FRAME);
   app.flag("-q,--quiet", options.quiet, "no progress line while filming");
   if (const int status = app.parse(argc, argv); status >= 0) return status;
-  for (const NumberOption& number : numbers)
-    if (!number.read()) return 2;
-  options.storm = storm.given();
+  options.storm = app.count("--storm") > 0;
   if (options.listCycle) {
     for (int32_t step = 0; step < PRAXI912_CYCLE_STEPS; ++step) {
       const PRAXI912Step& entry = PRAXI912_CYCLE[step];
