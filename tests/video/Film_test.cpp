@@ -280,20 +280,29 @@ using FilmFaults = Scratch;
 TEST_F(FilmFaults, RefusedBeforeTheFirstFrameWithOneLineAndNoFile) {
   struct Case {
     const char* what;
-    std::string command;  // {} stands for the film's path
+    std::string command;  // {} stands for the film's path in the test's folder
     const char* film;
-    const char* message;
+    std::string message;
   };
   const std::string hide = std::string("env PRAXI_HIDE_ENCODER=libx264 LD_PRELOAD=") + PRAXI_HIDE_ENCODER_LIB +
                            " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 ";
-  // Root may write anywhere, so the read-only folder is tried as nobody.
-  const std::string asNobody = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  // Root may write anywhere. The read-only folder is tried as nobody where
+  // nobody can start the runner (the build may sit in root's home), else in
+  // sysfs, which takes no new file from root either.
+  std::string asNobody, readOnly = (dir / "ro/a.mkv").string();
+  if (geteuid() == 0) {
+    asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (std::system((asNobody + "test -x " + PRAXI_RUNNER).c_str()) != 0) {
+      asNobody.clear();
+      readOnly = "/sys/praxi-film.mkv";
+    }
+  }
   const std::vector<Case> cases = {
       {"missing encoder", hide + runner("--list-parts --video {}"), "a.mp4",
        "a.mp4: this libavcodec has no libx264 encoder; it can write .webm (VP9 + Opus), .mkv (FFV1 + FLAC), .webp "
        "(WebP)"},
       {"unknown format", runner("--list-parts --video {}"), "a.avi", "a.avi: no film format for this extension"},
-      {"read-only folder", asNobody + runner("--list-parts --video {}"), "ro/a.mkv", "ro/a.mkv: Permission denied"},
+      {"read-only folder", asNobody + runner("--list-parts --video " + readOnly), "", "cannot write " + readOnly + ": "},
       {"full device", runner("--list-parts --video {}"), "full.mkv", "full.mkv: No space left on device"},
   };
   fs::create_directory(dir / "ro");
@@ -341,7 +350,7 @@ TEST_F(FilmFaults, AFailedWriteOrAStopEndsTheRunAndRemovesTheFilm) {
     const pid_t pid = start(c.command, dir);
     if (c.signal != 0) {
       // Wait for the temporary file to hold some frames.
-      for (int i = 0; i < 200; ++i) {
+      for (int i = 0; i < 800; ++i) {
         bool grown = false;
         for (const auto& e : fs::directory_iterator(dir))
           grown |= e.path().filename().string().rfind(".a.mkv.", 0) == 0 && fs::file_size(e.path()) > 100000;

@@ -514,16 +514,20 @@ int main(int argc, char** argv) {
                    options.videoFrom, options.frames);
       return 2;
     }
+  }
+
+  // finish runs at exit before SDL shuts down: the last blank line and the WAV are complete.
+  if (!headless::start({onPresent, onFrame, onRoutine, finish}, "praxi912-runner")) return 1;
+  // After the start-up, which watches for stop signals, and before the first frame.
+  if (!options.videoPath.empty()) {
     if (!run.film.open(options.videoPath, options.video)) {
       if (!run.film.error().empty()) std::fprintf(stderr, "praxi912-runner: %s\n", run.film.error().c_str());
+      run.failed = true;  // no WAV either
       return 2;
     }
     const int64_t total = options.frames == INT64_MAX ? 0 : options.frames - options.videoFrom;  // 0: --cycles
     run.progress.start("praxi912-runner: " + options.videoPath, total, options.quiet);
   }
-
-  // finish runs at exit before SDL shuts down: the last blank line and the WAV are complete.
-  if (!headless::start({onPresent, onFrame, onRoutine, finish}, "praxi912-runner")) return 1;
   PRAXI912Sequence();
 }
 
