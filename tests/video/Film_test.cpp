@@ -241,6 +241,25 @@ TEST_F(FilmRoundTrip, LosslessFilmHoldsEveryPresentAndTheSoundExactly) {
   }
 }
 
+// --cycles ends the run in the first frame of the next cycle; the film stops
+// before it. One film frame a second keeps the encoding short.
+TEST_F(FilmRoundTrip, CyclesFilmHoldsTheWholeCyclesOnly) {
+  const Finished run = runIn(dir, runner("--cycles 1 --video-fps 1 --video " + (dir / "cycle.mkv").string() +
+                                         " --wav " + (dir / "cycle.wav").string() + " --list-parts -q"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> parts = linesOf(run.out);
+  ASSERT_FALSE(parts.empty());
+  const int64_t nextCycle = std::stoll(parts.back().substr(parts.back().find(' ') + 1));
+  const std::vector<int16_t> wav = readWav(dir / "cycle.wav");
+  ASSERT_EQ(static_cast<int64_t>(wav.size()), (nextCycle + 1) * 1764);  // every routine at 25 a second
+  DecodedFilm film;
+  std::string error;
+  ASSERT_TRUE(decodeFilm((dir / "cycle.mkv").string(), film, [](int64_t, const std::vector<uint32_t>&) {}, error))
+      << error;
+  EXPECT_TRUE(film.sound == std::vector<int16_t>(wav.begin(), wav.end() - 1764)) << film.sound.size();
+  EXPECT_EQ(film.frames, (nextCycle * 1764 + 44099) / 44100);
+}
+
 // ---- Lossy formats -----------------------------------------------------------
 
 TEST_F(FilmRoundTrip, LossyFilmsKeepLengthSyncAndPicture) {
