@@ -14,7 +14,8 @@
 # Usage: scripts/bench.sh [build-dir]   (default build-bench)
 # Environment: CPU_SECONDS (default 60), REPETITIONS (default 5), FIRST_CPU
 # (the first of the cores the start-up scaling uses, default 0), REPORT_ONLY
-# (set: rewrite the report from the last run's files), CUTS (frames of each
+# (set: rewrite the report from the last run's files), NOTE (a line for the
+# report's head, such as how quiet the machine was), CUTS (frames of each
 # part in the three callgrind runs, default "40 120 200").
 set -euo pipefail
 
@@ -29,6 +30,8 @@ read -r -a CUTS <<<"${CUTS:-40 120 200}"
 "$ROOT/scripts/setup.sh" --bench
 if [ -z "${REPORT_ONLY:-}" ]; then
 
+cat /proc/loadavg >"$OUT/loadavg"  # how busy the machine was as the run began
+git -C "$ROOT" rev-parse --short HEAD >"$OUT/commit"  # what was measured
 echo "== build ($BUILD)"
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_BENCH=ON >"$OUT/cmake.log"
 BENCHES=()

@@ -173,8 +173,9 @@ class Report:
                                      "imaging_bench", "BM_Memcpy256KiB", limit, False, everyRun)
             self.goal("%s within %.1f × of memcpy of 256 KiB%s" % (op, limit, " in every run" if everyRun else ""),
                       spread(ratios) + " ×", met,
-                      "every output pixel reads five taps and adds them per channel; the AVX2 row kernel "
-                      "issues about 25 instructions per 8 pixels, near this core's issue rate"
+                      "every output pixel reads five taps and adds them per channel; the AVX2 row loop "
+                      "takes 29 instructions per 8 pixels for glare (objdump of glareBlockRow's loop), and "
+                      "runs at over 3 instructions a cycle, so it is bound by issue, not by memory"
                       if op.startswith("IMGFX") else "")
         for op in ["RASTERDrawRows", "RASTERBlendRows"]:
             met, ratios = self.ratio(op + ", 256 × 256", "effects_bench", "BM_" + op,
@@ -349,7 +350,10 @@ class Report:
                   "the program's own frames cost about %.2f %% at 25 a second; the rest is SDL's path to the X "
                   "server" % (100.0 * 25 * times[heaviestTime[1]] / 1000))
         self.goal("start-up to the first present on SDL's dummy driver (runner) at most 50 ms, median",
-                  spread(startRunner, "%.0f") + " ms", med(startRunner) <= 50.0)
+                  spread(startRunner, "%.0f") + " ms", med(startRunner) <= 50.0,
+                  "%.0f ms of it pass before the first video mode is set (the process, its libraries and "
+                  "SDL's start); the program's own start-up is %.0f M instructions, most of them the "
+                  "instrument bank, built on up to 8 threads" % (med(modeRunner), self.startupInstr / 1e6))
         self.goal("start-up to the first present of PRAXI912 under Xvfb at most 100 ms, median",
                   spread(startReal, "%.0f") + " ms", med(startReal) <= 100.0,
                   "%.0f ms pass before the first video mode is set (SDL's start, the X11 connection and the "
@@ -370,8 +374,9 @@ class Report:
             if line.startswith("model name"):
                 cpuModel = line.split(":", 1)[1].strip()
                 break
-        commit = subprocess.run(["git", "-C", self.root, "rev-parse", "--short", "HEAD"],
-                                capture_output=True, text=True).stdout.strip()
+        commitFile = os.path.join(out, "commit")  # the one measured, recorded by bench.sh
+        commit = open(commitFile).read().strip() if os.path.exists(commitFile) else subprocess.run(
+            ["git", "-C", self.root, "rev-parse", "--short", "HEAD"], capture_output=True, text=True).stdout.strip()
         sdl = subprocess.run(["pkg-config", "--modversion", "sdl"], capture_output=True, text=True).stdout.strip()
         libc = subprocess.run(["ldd", "--version"], capture_output=True, text=True).stdout.splitlines()[0]
         copier = open(os.path.join(out, "memcpy.routine")).read().strip() if os.path.exists(
@@ -385,9 +390,13 @@ class Report:
                   datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M"), commit, sdl),
               "- Benchmarks: Google Benchmark, %s repetitions; a ratio pairs each repetition of one benchmark "
               "with the same repetition of the other, in the same program run." % os.environ.get("REPETITIONS", "5"),
+              "- Load average as the run began: %s." % (open(os.path.join(out, "loadavg")).read().split()[0]
+                                                         if os.path.exists(os.path.join(out, "loadavg")) else "not recorded"),
               "- The memcpy baseline copies 256 KiB between two page-aligned buffers of their own (%s). "
               "The copy routine it runs: %s.\n" % (libc, copier),
               "## Goals\n", "| goal | figure | result |", "|---|---|---|"]
+        if os.environ.get("NOTE"):
+            md.insert(md.index("## Goals\n"), "- " + os.environ["NOTE"] + "\n")
         for text, figure, met, _ in self.goals:
             md.append("| %s | %s | %s |" % (text, figure, "met" if met else "**missed**"))
         md += ["", "## Kernels against their peers and floors\n",
@@ -437,10 +446,11 @@ class Report:
                "instructions (callgrind)." % (spread(startRunner, "%.0f"), self.startupInstr / 1e6),
                "- The instrument bank (`BM_BuildMusicBank`, wall time) on 1, 2, 4 and 8 threads: %s." % "; ".join(
                    "%d: %s ms" % (w, spread([t / 1e6 for t in v])) for w, v in bank.items() if v),
-               "- Start-up through the runner against the cores it may use (taskset -c 0 … k − 1), launch to "
-               "first present: %s." % "; ".join("%d: %s ms" % (k, spread(v, "%.0f")) for k, v in cores.items() if v),
+               "- Start-up through the runner against the number of cores it may use (taskset to k cores), "
+               "launch to first present: %s." % "; ".join("%d: %s ms" % (k, spread(v, "%.0f")) for k, v in cores.items() if v),
                "- Peak resident memory (VmHWM) of PRAXI912 under Xvfb after %d s: %.1f MiB as started, %.1f MiB "
-               "with glow and glare; the runner over a whole cycle with dummy drivers: %.1f MiB." % (
+               "with glow and glare; the runner over a whole cycle with dummy drivers: %.1f MiB (it also maps "
+               "FFmpeg's libraries, for --video)." % (
                    self.cpuSeconds, cpuPlain["hwm"] / 1024, cpuEffects["hwm"] / 1024, runnerRss / 1024),
                "- CPU time over wall time of PRAXI912 at 25 frames per second over %d s under Xvfb (dummy audio "
                "driver, so the audio thread runs): %.2f %% as started (%.1f presents a second, %.1f %% of the wall "
