@@ -22,7 +22,8 @@ counted() { "$@" 2>&1 | tee -a "$log"; }
 SIDE_BY_SIDE="tsan soak-real"
 side_by_side() { [[ " $SIDE_BY_SIDE " == *" $1 "* ]]; }
 start_aside() {  # name script
-  setsid bash -c 'bash "$1" >"$2.out" 2>&1; echo $? >"$2.status"' aside "$2" "$aside/$1" &
+  # --wait: should setsid have to fork, $! still lasts until the stage ends.
+  setsid --wait bash -c 'bash "$1" >"$2.out" 2>&1; echo $? >"$2.status"' aside "$2" "$aside/$1" &
   echo "$!" >"$aside/$1.pid"
 }
 finish_aside() {  # name: its output, then its status
@@ -34,7 +35,7 @@ finish_aside() {  # name: its output, then its status
 end_asides() {
   local pid
   for pid in "$aside"/*.pid; do
-    [ -e "$pid" ] && [ ! -e "${pid%.pid}.status" ] && kill -- "-$(cat "$pid")" 2>/dev/null
+    [ -e "$pid" ] && [ ! -e "${pid%.pid}.status" ] && { kill -- "-$(cat "$pid")" || kill "$(cat "$pid")"; } 2>/dev/null
   done
   rm -rf "$log" "$aside"
 }
