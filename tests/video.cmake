@@ -5,7 +5,7 @@ if(TARGET praxi912-runner AND TARGET praxi_video)
   add_library(praxi_hide_encoder MODULE ${CMAKE_CURRENT_SOURCE_DIR}/video/HideEncoder.c)
   target_link_libraries(praxi_hide_encoder PRIVATE ${CMAKE_DL_LIBS})
   add_executable(test_video ${CMAKE_CURRENT_SOURCE_DIR}/video/Film_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/video/Decoded.cpp)
-  target_link_libraries(test_video PRIVATE praxi_tools_common praxi_video PkgConfig::TEST_SNDFILE util
+  target_link_libraries(test_video PRIVATE praxi_tools_common praxi_video PkgConfig::FFMPEG PkgConfig::TEST_SNDFILE util
                         GTest::gtest GTest::gtest_main)
   target_compile_definitions(test_video PRIVATE
     PRAXI_RUNNER="$<TARGET_FILE:praxi912-runner>"

@@ -1,421 +1,110 @@
-// VideoFile: the encoders and the muxer of FFmpeg's libraries (libavformat,
-// libavcodec, libswscale, libswresample, libavutil) behind five calls.
+// VideoFile: the film module loaded on first use, and the calls forwarded to it.
 //
-// Pictures: held as one converted frame, sent again for every repeat (the
-// encoders reference it, so it is made writable before it changes). The
-// lossless format gets the words themselves (bgr0 is 0x00RRGGBB in memory),
-// enlarged by repeating them. For yuv420p at an even scale every 2 x 2 chroma
-// block lies inside one source pixel, so libswscale converts at the source
-// size (yuv444p) and the planes are enlarged the same way; at an odd scale
-// libswscale enlarges with point sampling itself.
-// Sound: converted by libswresample into the encoder's format and rate, then
-// cut into the encoder's frame size through a FIFO.
+// The module is looked for beside the running program first, then where the
+// build put it, and stays loaded until the process ends: the libraries it
+// pulls in register exit-time work of their own. It is loaded into the global
+// scope, as if linked, so a preloaded library can still stand in for one of
+// FFmpeg's calls (the tests hide an encoder that way).
 #include "VideoFile.h"
 
-#include "OutputFile.h"
+#include <dlfcn.h>
+#include <unistd.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/audio_fifo.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include <climits>
+#include <string>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <vector>
+#include "VideoModule.h"
 
 namespace praxi {
 
 namespace {
 
-// ---- Formats -----------------------------------------------------------------
+constexpr const char* MODULE_NAME = "praxi_video_codec.so";
 
-struct Format {
-  const char* extension;
-  const char* muxer;
-  const char* videoName;
-  const char* videoEncoder;
-  AVPixelFormat pixels;
-  const char* audioName;  // null: no sound
-  const char* audioEncoder;
-  AVSampleFormat samples;
-  int32_t sampleRate;
-  int64_t audioBitrate;  // 0: lossless
+std::string besideProgram() {
+  char self[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return MODULE_NAME;
+  std::string dir(self, static_cast<size_t>(n));
+  return dir.substr(0, dir.rfind('/') + 1) + MODULE_NAME;
+}
+
+struct Module {
+  const VideoModuleCalls* calls = nullptr;
+  std::string why;  // when calls is null
 };
 
-const Format FORMATS[] = {
-    {".mp4", "mp4", "H.264", "libx264", AV_PIX_FMT_YUV420P, "AAC", "aac", AV_SAMPLE_FMT_FLTP, 44100, 160000},
-    {".webm", "webm", "VP9", "libvpx-vp9", AV_PIX_FMT_YUV420P, "Opus", "libopus", AV_SAMPLE_FMT_S16, 48000, 128000},
-    {".mkv", "matroska", "FFV1", "ffv1", AV_PIX_FMT_BGR0, "FLAC", "flac", AV_SAMPLE_FMT_S16, 44100, 0},
-    {".webp", "webp", "WebP", "libwebp_anim", AV_PIX_FMT_YUV420P, nullptr, nullptr, AV_SAMPLE_FMT_NONE, 0, 0},
-};
-
-bool endsWith(const std::string& text, const char* tail) {
-  const size_t n = std::strlen(tail);
-  return text.size() > n && text.compare(text.size() - n, n, tail) == 0;
-}
-
-const Format* formatOf(const std::string& path) {
-  for (const Format& f : FORMATS)
-    if (endsWith(path, f.extension)) return &f;
-  return nullptr;
-}
-
-bool hasEncoder(const char* name) { return name == nullptr || avcodec_find_encoder_by_name(name) != nullptr; }
-
-std::string formatName(const Format& f) {
-  std::string name = std::string(f.extension) + " (" + f.videoName;
-  if (f.audioName) name += std::string(" + ") + f.audioName;
-  return name + ")";
-}
-
-std::string avError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
-
-// Each element factor times across, each row factor times down.
-template <class T>
-void enlarge(const uint8_t* in, int inStride, int32_t width, int32_t height, int32_t factor, uint8_t* out,
-             int outStride) {
-  const size_t rowBytes = static_cast<size_t>(width) * factor * sizeof(T);
-  for (int32_t y = 0; y < height; ++y) {
-    const T* from = reinterpret_cast<const T*>(in + static_cast<ptrdiff_t>(y) * inStride);
-    uint8_t* first = out + static_cast<ptrdiff_t>(y) * factor * outStride;
-    T* to = reinterpret_cast<T*>(first);
-    for (int32_t x = 0; x < width; ++x)
-      for (int32_t k = 0; k < factor; ++k) to[x * factor + k] = from[x];
-    for (int32_t k = 1; k < factor; ++k) std::memcpy(first + static_cast<ptrdiff_t>(k) * outStride, first, rowBytes);
-  }
-}
-
-}  // namespace
-
-std::string availableVideoFormats() {
-  std::string list;
-  for (const Format& f : FORMATS)
-    if (hasEncoder(f.videoEncoder) && hasEncoder(f.audioEncoder)) list += (list.empty() ? "" : ", ") + formatName(f);
-  return list;
-}
-
-// ---- State -------------------------------------------------------------------
-
-struct VideoFile::State {
-  std::unique_ptr<OutputFile> out;  // first in, last out: removed after the muxer let go of it
-  const Format* format = nullptr;
-  VideoSettings settings;
-  AVFormatContext* muxer = nullptr;
-  AVCodecContext* video = nullptr;
-  AVCodecContext* audio = nullptr;
-  AVStream* videoStream = nullptr;
-  AVStream* audioStream = nullptr;
-  AVFrame* picture = nullptr;
-  AVFrame* small = nullptr;  // yuv444p at the source size, for an even scale
-  AVFrame* samples = nullptr;
-  AVPacket* packet = nullptr;
-  SwsContext* scaler = nullptr;
-  SwrContext* resampler = nullptr;
-  AVAudioFifo* fifo = nullptr;
-  int64_t videoPts = 0;
-  int64_t audioPts = 0;  // in the encoder's samples
-  bool headerWritten = false;
-
-  ~State() {
-    if (muxer && muxer->pb) avio_closep(&muxer->pb);
-    avformat_free_context(muxer);
-    avcodec_free_context(&video);
-    avcodec_free_context(&audio);
-    av_frame_free(&picture);
-    av_frame_free(&small);
-    av_frame_free(&samples);
-    av_packet_free(&packet);
-    sws_freeContext(scaler);
-    swr_free(&resampler);
-    if (fifo) av_audio_fifo_free(fifo);
-  }
-
-  // Sends a frame (null: the end) and writes every packet that comes out.
-  int encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame) {
-    int result = avcodec_send_frame(codec, frame);
-    while (result >= 0) {
-      result = avcodec_receive_packet(codec, packet);
-      if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return 0;
-      if (result < 0) return result;
-      av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-      packet->stream_index = stream->index;
-      result = av_interleaved_write_frame(muxer, packet);
-      if (result >= 0 && muxer->pb->error < 0) result = muxer->pb->error;
+const Module& module() {
+  static const Module loaded = [] {
+    Module m;
+    void* handle = nullptr;
+    for (const std::string& path : {besideProgram(), std::string(PRAXI_VIDEO_MODULE_PATH)})
+      if ((handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL)) != nullptr) break;
+    if (!handle) {
+      const char* error = ::dlerror();
+      m.why = std::string("the film module cannot be loaded: ") + (error ? error : MODULE_NAME);
+      return m;
     }
-    return result;
-  }
-
-  // Encodes whole encoder frames from the FIFO; with `last` also the rest,
-  // padded with silence where the encoder wants full frames.
-  int drainSound(bool last) {
-    const int size = audio->frame_size > 0 ? audio->frame_size : 1024;
-    while (av_audio_fifo_size(fifo) >= size || (last && av_audio_fifo_size(fifo) > 0)) {
-      const int available = std::min(av_audio_fifo_size(fifo), size);
-      const bool shortOk = audio->codec->capabilities &
-                           (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE);
-      const int count = available < size && !shortOk ? size : available;
-      int result = av_frame_make_writable(samples);
-      if (result < 0) return result;
-      samples->nb_samples = count;
-      av_samples_set_silence(samples->data, 0, count, 1, audio->sample_fmt);
-      if (av_audio_fifo_read(fifo, reinterpret_cast<void**>(samples->data), available) != available)
-        return AVERROR(EIO);
-      samples->pts = audioPts;
-      audioPts += count;
-      result = encode(audio, audioStream, samples);
-      if (result < 0) return result;
-    }
-    return 0;
-  }
-};
-
-// ---- Opening -----------------------------------------------------------------
-
-namespace {
-
-void setOption(AVCodecContext* codec, const char* name, const std::string& value) {
-  av_opt_set(codec->priv_data, name, value.c_str(), 0);
-}
-
-// Quality and speed of each encoder: the lossy ones trade size for filming a
-// whole cycle several times faster than it plays.
-void tune(AVCodecContext* codec, const Format& format, const VideoSettings& s) {
-  const std::string encoder = format.videoEncoder;
-  if (s.bitrate > 0) codec->bit_rate = s.bitrate;
-  if (encoder == "libx264") {
-    // The fastest preset; "animation" adds the B-frames that make held pictures cheap.
-    setOption(codec, "preset", "ultrafast");
-    setOption(codec, "tune", "animation");
-    if (s.bitrate <= 0) setOption(codec, "crf", std::to_string(s.crf >= 0 ? s.crf : 23));
-  } else if (encoder == "libvpx-vp9") {
-    setOption(codec, "deadline", "realtime");
-    setOption(codec, "cpu-used", "8");
-    setOption(codec, "row-mt", "1");
-    if (s.bitrate <= 0) {
-      codec->bit_rate = 0;
-      setOption(codec, "crf", std::to_string(s.crf >= 0 ? s.crf : 31));
-    }
-  } else if (encoder == "ffv1") {
-    codec->level = 3;
-    setOption(codec, "slicecrc", "1");
-  }
+    using Entry = const VideoModuleCalls* (*)();
+    const auto entry = reinterpret_cast<Entry>(::dlsym(handle, PRAXI_VIDEO_MODULE_SYMBOL));
+    if (entry) m.calls = entry();
+    if (!m.calls) m.why = std::string("the film module has no ") + PRAXI_VIDEO_MODULE_SYMBOL;
+    return m;
+  }();
+  return loaded;
 }
 
 }  // namespace
 
 VideoFile::VideoFile() = default;
-VideoFile::~VideoFile() { discard(); }
 
-// Before the file exists the reason waits in error(); after, OutputFile says
-// it (one line) and removes the file.
-bool VideoFile::fail(const std::string& reason) {
-  if (state_ && state_->out) {
-    state_->out->fail(reason);
-    error_.clear();
-  } else {
-    error_ = path_ + ": " + reason;
-  }
-  discard();
+VideoFile::~VideoFile() {
+  if (film_) module().calls->destroy(film_);
+}
+
+bool VideoFile::failed() {
+  error_ = module().calls->error(film_);
   return false;
 }
 
 bool VideoFile::open(const std::string& path, const VideoSettings& settings) {
-  discard();
   path_ = path;
   error_.clear();
-  av_log_set_level(AV_LOG_QUIET);  // our one line says what went wrong
-  const Format* format = formatOf(path);
-  if (!format) return fail("no film format for this extension; use .mp4, .webm, .mkv or .webp");
-  if (settings.width <= 0 || settings.height <= 0 || settings.scale < 1 || settings.fps < 1)
-    return fail("empty picture size, scale or frame rate");
-  const std::string available = availableVideoFormats();
-  for (const char* encoder : {format->videoEncoder, format->audioEncoder})
-    if (!hasEncoder(encoder))
-      return fail(std::string("this libavcodec has no ") + encoder + " encoder; it can write " +
-                  (available.empty() ? "no film format" : available));
-
-  state_ = std::make_unique<State>();
-  State& s = *state_;
-  s.format = format;
-  s.settings = settings;
-  s.out = std::make_unique<OutputFile>(path);
-  if (!s.out->ok()) return fail("");  // said already
-
-  int result = avformat_alloc_output_context2(&s.muxer, nullptr, format->muxer, nullptr);
-  if (result < 0) return fail(avError(result));
-  s.packet = av_packet_alloc();
-
-  // Video.
-  const AVCodec* videoCodec = avcodec_find_encoder_by_name(format->videoEncoder);
-  s.video = avcodec_alloc_context3(videoCodec);
-  s.video->width = settings.width * settings.scale;
-  s.video->height = settings.height * settings.scale;
-  s.video->pix_fmt = format->pixels;
-  s.video->time_base = {1, settings.fps};
-  s.video->framerate = {settings.fps, 1};
-  s.video->sample_aspect_ratio = {1, 1};
-  if (format->pixels == AV_PIX_FMT_YUV420P) {
-    s.video->colorspace = AVCOL_SPC_SMPTE170M;  // libswscale's default matrix
-    s.video->color_range = AVCOL_RANGE_MPEG;
+  const Module& m = module();
+  if (!m.calls) {
+    error_ = path + ": " + m.why;
+    return false;
   }
-  if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER) s.video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  tune(s.video, *format, settings);
-  if ((result = avcodec_open2(s.video, videoCodec, nullptr)) < 0)
-    return fail(std::string(format->videoEncoder) + ": " + avError(result));
-  s.videoStream = avformat_new_stream(s.muxer, nullptr);
-  avcodec_parameters_from_context(s.videoStream->codecpar, s.video);
-  s.videoStream->time_base = s.video->time_base;
-  s.videoStream->avg_frame_rate = s.video->framerate;
-  s.picture = av_frame_alloc();
-  s.picture->format = s.video->pix_fmt;
-  s.picture->width = s.video->width;
-  s.picture->height = s.video->height;
-  if ((result = av_frame_get_buffer(s.picture, 0)) < 0) return fail(avError(result));
-  if (format->pixels == AV_PIX_FMT_YUV420P && settings.scale % 2 == 0) {
-    s.small = av_frame_alloc();
-    s.small->format = AV_PIX_FMT_YUV444P;
-    s.small->width = settings.width;
-    s.small->height = settings.height;
-    if ((result = av_frame_get_buffer(s.small, 0)) < 0) return fail(avError(result));
-    s.scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGR0, settings.width, settings.height,
-                              AV_PIX_FMT_YUV444P, SWS_POINT, nullptr, nullptr, nullptr);
-  } else if (format->pixels != AV_PIX_FMT_BGR0) {
-    s.scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGR0, s.video->width, s.video->height,
-                              format->pixels, SWS_POINT, nullptr, nullptr, nullptr);
+  if (!film_ && (film_ = m.calls->create()) == nullptr) {
+    error_ = path + ": out of memory";
+    return false;
   }
-
-  // Sound.
-  if (format->audioEncoder) {
-    const AVCodec* audioCodec = avcodec_find_encoder_by_name(format->audioEncoder);
-    s.audio = avcodec_alloc_context3(audioCodec);
-    s.audio->sample_fmt = format->samples;
-    s.audio->sample_rate = format->sampleRate;
-    av_channel_layout_default(&s.audio->ch_layout, 1);
-    s.audio->time_base = {1, format->sampleRate};
-    if (format->audioBitrate > 0) s.audio->bit_rate = format->audioBitrate;
-    if (std::strcmp(format->audioEncoder, "aac") == 0) av_opt_set(s.audio->priv_data, "aac_coder", "fast", 0);
-    if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER) s.audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if ((result = avcodec_open2(s.audio, audioCodec, nullptr)) < 0)
-      return fail(std::string(format->audioEncoder) + ": " + avError(result));
-    s.audioStream = avformat_new_stream(s.muxer, nullptr);
-    avcodec_parameters_from_context(s.audioStream->codecpar, s.audio);
-    s.audioStream->time_base = s.audio->time_base;
-    AVChannelLayout mono = {};
-    av_channel_layout_default(&mono, 1);
-    if ((result = swr_alloc_set_opts2(&s.resampler, &s.audio->ch_layout, s.audio->sample_fmt, s.audio->sample_rate,
-                                      &mono, AV_SAMPLE_FMT_S16, SOUND_RATE, 0, nullptr)) < 0 ||
-        (result = swr_init(s.resampler)) < 0)
-      return fail(avError(result));
-    const int size = s.audio->frame_size > 0 ? s.audio->frame_size : 1024;
-    s.fifo = av_audio_fifo_alloc(s.audio->sample_fmt, 1, size);
-    s.samples = av_frame_alloc();
-    s.samples->format = s.audio->sample_fmt;
-    s.samples->sample_rate = s.audio->sample_rate;
-    s.samples->nb_samples = size;
-    av_channel_layout_copy(&s.samples->ch_layout, &s.audio->ch_layout);
-    if ((result = av_frame_get_buffer(s.samples, 0)) < 0) return fail(avError(result));
-  }
-
-  // The header goes out at once, so an unwritable target is found now.
-  if ((result = avio_open(&s.muxer->pb, s.out->path().c_str(), AVIO_FLAG_WRITE)) < 0) return fail(avError(result));
-  AVDictionary* muxOptions = nullptr;
-  if (std::strcmp(format->muxer, "webp") == 0) av_dict_set(&muxOptions, "loop", "0", 0);  // for ever
-  result = avformat_write_header(s.muxer, &muxOptions);
-  av_dict_free(&muxOptions);
-  if (result < 0) return fail(avError(result));
-  s.headerWritten = true;
-  avio_flush(s.muxer->pb);
-  if (s.muxer->pb->error < 0) return fail(avError(s.muxer->pb->error));
-  return true;
+  return m.calls->open(film_, path.c_str(), &settings) || failed();
 }
 
-// ---- Writing -----------------------------------------------------------------
-
 bool VideoFile::picture(const uint32_t* pixels, int64_t repeat) {
-  if (!state_) return false;
-  State& s = *state_;
-  if (repeat <= 0) return true;
-  int result = av_frame_make_writable(s.picture);
-  if (result < 0) return fail(avError(result));
-  const VideoSettings& v = s.settings;
-  const uint8_t* source[1] = {reinterpret_cast<const uint8_t*>(pixels)};
-  const int stride[1] = {v.width * 4};
-  AVFrame* out = s.picture;
-  if (s.small) {
-    sws_scale(s.scaler, source, stride, 0, v.height, s.small->data, s.small->linesize);
-    enlarge<uint8_t>(s.small->data[0], s.small->linesize[0], v.width, v.height, v.scale, out->data[0], out->linesize[0]);
-    for (int plane : {1, 2})
-      enlarge<uint8_t>(s.small->data[plane], s.small->linesize[plane], v.width, v.height, v.scale / 2,
-                       out->data[plane], out->linesize[plane]);
-  } else if (s.scaler) {
-    sws_scale(s.scaler, source, stride, 0, v.height, out->data, out->linesize);
-  } else {
-    enlarge<uint32_t>(source[0], stride[0], v.width, v.height, v.scale, out->data[0], out->linesize[0]);
-  }
-  for (int64_t i = 0; i < repeat; ++i) {
-    s.picture->pts = s.videoPts++;
-    if ((result = s.encode(s.video, s.videoStream, s.picture)) < 0) return fail(avError(result));
-  }
-  return true;
+  return film_ && (module().calls->picture(film_, pixels, repeat) || failed());
 }
 
 bool VideoFile::sound(const int16_t* values, size_t count) {
-  if (!state_) return false;
-  State& s = *state_;
-  if (!s.audio || count == 0) return true;
-  const int room = swr_get_out_samples(s.resampler, static_cast<int>(count));
-  std::vector<uint8_t> converted(static_cast<size_t>(room) * av_get_bytes_per_sample(s.audio->sample_fmt));
-  uint8_t* out[1] = {converted.data()};
-  const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(values)};
-  const int made = swr_convert(s.resampler, out, room, in, static_cast<int>(count));
-  if (made < 0) return fail(avError(made));
-  if (av_audio_fifo_write(s.fifo, reinterpret_cast<void**>(out), made) != made) return fail(avError(AVERROR(ENOMEM)));
-  const int result = s.drainSound(false);
-  return result < 0 ? fail(avError(result)) : true;
+  return film_ && (module().calls->sound(film_, values, count) || failed());
 }
 
-bool VideoFile::close() {
-  if (!state_) return false;
-  State& s = *state_;
-  int result = 0;
-  if (s.audio) {
-    // What the resampler still holds, then the rest of the FIFO.
-    const int room = swr_get_out_samples(s.resampler, 0);
-    if (room > 0) {
-      std::vector<uint8_t> tail(static_cast<size_t>(room) * av_get_bytes_per_sample(s.audio->sample_fmt));
-      uint8_t* out[1] = {tail.data()};
-      const int made = swr_convert(s.resampler, out, room, nullptr, 0);
-      if (made > 0) av_audio_fifo_write(s.fifo, reinterpret_cast<void**>(out), made);
-    }
-    if ((result = s.drainSound(true)) < 0 || (result = s.encode(s.audio, s.audioStream, nullptr)) < 0)
-      return fail(avError(result));
-  }
-  if ((result = s.encode(s.video, s.videoStream, nullptr)) < 0) return fail(avError(result));
-  if ((result = av_write_trailer(s.muxer)) < 0) return fail(avError(result));
-  if (s.muxer->pb->error < 0) return fail(avError(s.muxer->pb->error));
-  if ((result = avio_closep(&s.muxer->pb)) < 0) return fail(avError(result));
-  const bool committed = s.out->commit();  // says why when it cannot
-  state_.reset();
-  return committed;
+bool VideoFile::close() { return film_ && (module().calls->close(film_) || failed()); }
+
+void VideoFile::discard() {
+  if (film_) module().calls->discard(film_);
 }
 
-void VideoFile::discard() { state_.reset(); }
-
-bool VideoFile::isOpen() const { return state_ != nullptr; }
-bool VideoFile::hasSound() const { return state_ && state_->audio; }
-int64_t VideoFile::framesWritten() const { return state_ ? state_->videoPts : 0; }
+bool VideoFile::isOpen() const { return film_ && module().calls->isOpen(film_); }
+bool VideoFile::hasSound() const { return film_ && module().calls->hasSound(film_); }
+int64_t VideoFile::framesWritten() const { return film_ ? module().calls->framesWritten(film_) : 0; }
 const std::string& VideoFile::path() const { return path_; }
 const std::string& VideoFile::error() const { return error_; }
+
+std::string availableVideoFormats() {
+  const Module& m = module();
+  return m.calls ? m.calls->formats() : std::string();
+}
 
 }  // namespace praxi

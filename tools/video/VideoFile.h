@@ -9,10 +9,12 @@
 // hidden temporary name beside the target, renamed into place only by a
 // successful close(), so a failed or abandoned film never looks finished; a
 // device or a pipe is written in place.
+//
+// The encoders live in the film module (VideoModule.h), which the first open
+// loads, so a program that films nothing never loads FFmpeg's libraries.
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace praxi {
@@ -34,9 +36,9 @@ class VideoFile {
   VideoFile(const VideoFile&) = delete;
   VideoFile& operator=(const VideoFile&) = delete;
 
-  // Chooses the format, opens the encoders and writes the file's header, so
-  // an unknown extension, a missing encoder or an unwritable path is refused
-  // here. False: error() says why.
+  // Loads the film module, chooses the format, opens the encoders and writes
+  // the file's header, so a missing module, an unknown extension, a missing
+  // encoder or an unwritable path is refused here. False: error() says why.
   bool open(const std::string& path, const VideoSettings& settings);
   // The next `repeat` frames of the file show pixels (width x height words).
   bool picture(const uint32_t* pixels, int64_t repeat);
@@ -56,14 +58,14 @@ class VideoFile {
   const std::string& error() const;
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  void* film_ = nullptr;  // the module's, made at the first open
   std::string path_, error_;
-  bool fail(const std::string& reason);
+  bool failed();  // takes the module's reason into error()
 };
 
 // The extensions with all their encoders in this build of the libraries, as
-// ".webm (VP9 + Opus), .mkv (FFV1 + FLAC)"; empty when there are none.
+// ".webm (VP9 + Opus), .mkv (FFV1 + FLAC)"; empty when there are none or the
+// film module cannot be loaded.
 std::string availableVideoFormats();
 
 }  // namespace praxi
