@@ -449,8 +449,7 @@ class Report:
                "- Start-up through the runner against the number of cores it may use (taskset to k cores), "
                "launch to first present: %s." % "; ".join("%d: %s ms" % (k, spread(v, "%.0f")) for k, v in cores.items() if v),
                "- Peak resident memory (VmHWM) of PRAXI912 under Xvfb after %d s: %.1f MiB as started, %.1f MiB "
-               "with glow and glare; the runner over a whole cycle with dummy drivers: %.1f MiB (it also maps "
-               "FFmpeg's libraries, for --video)." % (
+               "with glow and glare; the runner over a whole cycle with dummy drivers: %.1f MiB." % (
                    self.cpuSeconds, cpuPlain["hwm"] / 1024, cpuEffects["hwm"] / 1024, runnerRss / 1024),
                "- CPU time over wall time of PRAXI912 at 25 frames per second over %d s under Xvfb (dummy audio "
                "driver, so the audio thread runs): %.2f %% as started (%.1f presents a second, %.1f %% of the wall "
