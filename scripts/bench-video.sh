@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures filming on one core (taskset -c 0) and writes the "Video" section
+# Measures filming on one core (taskset -c $CORE, default 0) and writes the "Video" section
 # of docs/PERFORMANCE.md: video_bench's frames a second for every format at
 # scale 1 and 4, and the time to film one whole cycle with scripts/video.sh's
 # settings (.mp4 and .webm at scale 4, .mkv at scale 1), wall and CPU.
@@ -8,30 +8,31 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --bench
 build=${PRAXI_BENCH_BUILD:-build-bench}
+core=${CORE:-0}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_BENCH=ON -DPRAXI_BUILD_TOOLS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target video_bench praxi912-runner
 runner="$build/tools/runner/praxi912-runner"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-taskset -c 0 "$build/bench/video_bench" --benchmark_format=json >"$scratch/bench.json"
+taskset -c "$core" "$build/bench/video_bench" --benchmark_format=json >"$scratch/bench.json"
 frames=$("$runner" --cycles 1 --list-parts | awk '$1 == "part" { n = $2 } END { print n }')
 for film in "mp4 4" "webm 4" "mkv 1"; do
   read -r extension scale <<<"$film"
-  /usr/bin/time -f "%e %U %S" -o "$scratch/$extension.time" taskset -c 0 "$runner" --frames "$frames" \
+  /usr/bin/time -f "%e %U %S" -o "$scratch/$extension.time" taskset -c "$core" "$runner" --frames "$frames" \
     --scale "$scale" --video "$scratch/cycle.$extension" 2>"$scratch/$extension.line" >/dev/null
   rm -f "$scratch/cycle.$extension"
 done
 
-python3 - "$scratch" "$frames" <<'PY'
+python3 - "$scratch" "$frames" "$core" <<'PY'
 import json, os, sys
-scratch, frames = sys.argv[1], int(sys.argv[2])
+scratch, frames, core = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 bench = {b["name"].split("/min_time")[0]: b for b in json.load(open(os.path.join(scratch, "bench.json")))["benchmarks"]}
 load = open("/proc/loadavg").read().split()[0]
 md = ["## Video", "",
-      "Written by `scripts/bench-video.sh`, on one core (`taskset -c 0`; the encoders' own threads share it), "
+      "Written by `scripts/bench-video.sh`, on one core (`taskset -c %s`; the encoders' own threads share it), "
       "load average %s when it ran. Film frames a second from `video_bench`: pictures of the warp grid, each "
-      "held for two film frames as at 25 frames a second, with their sound; real time." % load, "",
+      "held for two film frames as at 25 frames a second, with their sound; real time." % (core, load), "",
       "| format | scale 1 (256 × 256) | scale 4 (1024 × 1024) |", "|---|---|---|"]
 for ext in ("mp4", "webm", "mkv"):
     row = []
