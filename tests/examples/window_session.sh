@@ -12,8 +12,8 @@ shift
 mkdir -p "$outdir"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 
-# shellcheck source=../window/session_lib.sh
-. "$(dirname "$0")/../window/session_lib.sh"
+# shellcheck source=../../scripts/lib/session_lib.sh
+. "$(dirname "$0")/../../scripts/lib/session_lib.sh"
 
 fail() {
   echo "example window test ($name): $*" >&2
