@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The examples in a real window: run under xvfb-run by tests/examples.cmake.
+# The examples in a real window: run under xvfb-run by tests/examples/CMakeLists.txt.
 #
 #   window_session.sh OUTDIR PROGRAM...
 #

@@ -1,6 +1,6 @@
 // OutputFile and writePng: a written file is whole at its path, or it is not
 // there (nor any temporary file) and one line says why. The tools' own
-// failure runs (read-only folder, file-size limit) are in tools_write_failures.
+// failure runs (read-only folder, file-size limit) are the write_failure entries.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
