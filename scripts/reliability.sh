@@ -226,7 +226,7 @@ reader() {
   echo "status; a runner whose PNG fails, or that a signal stops, drops its WAV too. A path naming a device (\`/dev/null\`, \`/dev/full\`)"
   echo "is written in place, never replaced. \`IMGSavePPM\` removes the plain file it could not finish."
   echo
-  echo "\`tests/write_failures.cmake\` runs each program (runner PNG, runner WAV, the examples, both sheet modes)"
+  echo "\`tests/tools/CMakeLists.txt\` runs each program (runner PNG, runner WAV, the examples, both sheet modes)"
   echo "after a control run four ways: its file a link to \`/dev/full\`, a folder without write permission, a"
   echo "missing folder, and a 1 KiB file-size limit with SIGXFSZ ignored. Each must exit non-zero, print the"
   echo "line and leave no regular file. Root ignores permission bits, so as root those runs drop to user"

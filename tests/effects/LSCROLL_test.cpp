@@ -23,7 +23,7 @@ using Image = Owned<IMG, IMGFree>;
 
 // An 8 x 8 font with an empty glyph for every code 0 ... 127: each drawn
 // character moves the pen by 8, so the pen counts the characters.
-class LSCROLLTest : public testing::Test {
+class LSCROLLCountingFont : public testing::Test {
  protected:
   void SetUp() override {
     for (int c = 0; c < 128; ++c) LISTPush(glyphs.get(), OBJ2DNew());
@@ -43,7 +43,7 @@ class LSCROLLTest : public testing::Test {
   Scroller scroller{LSCROLLNew()};
 };
 
-TEST_F(LSCROLLTest, SetBindsTextFontAndTarget) {
+TEST_F(LSCROLLCountingFont, SetBindsTextFontAndTarget) {
   scroller->speed = -2;
   scroller->offset = 5;
   LSCROLL* s = setUp("HELLO");
@@ -55,7 +55,7 @@ TEST_F(LSCROLLTest, SetBindsTextFontAndTarget) {
   EXPECT_EQ(s->offset, 5);
 }
 
-TEST_F(LSCROLLTest, StepMovesWholeCellsThroughTheRing) {
+TEST_F(LSCROLLCountingFont, StepMovesWholeCellsThroughTheRing) {
   struct Case {
     const char* what;
     int32_t speed, steps;
@@ -77,7 +77,7 @@ TEST_F(LSCROLLTest, StepMovesWholeCellsThroughTheRing) {
   }
 }
 
-TEST_F(LSCROLLTest, LineDrawsThirtyFourCharactersAndLeavesTheCursor) {
+TEST_F(LSCROLLCountingFont, LineDrawsThirtyFourCharactersAndLeavesTheCursor) {
   LSCROLL* s = setUp("ABCDEFGHIJ");
   s->cursor->index = 7;
   s->offset = 3;
@@ -96,14 +96,14 @@ TEST_F(LSCROLLTest, LineDrawsThirtyFourCharactersAndLeavesTheCursor) {
   EXPECT_EQ(static_cast<OBJ2D*>(LISTGet(glyphs.get(), 'A'))->color, 0x123456u);
 }
 
-TEST_F(LSCROLLTest, BytesAbove127DrawNothingAndTheRestClosesUp) {
+TEST_F(LSCROLLCountingFont, BytesAbove127DrawNothingAndTheRestClosesUp) {
   static const char text[] = {'A', static_cast<char>(0xC8), 'B', 0};
   LSCROLL* s = setUp(text);
   LSCROLLDrawLine(s);
   EXPECT_EQ(font->pen->x, (34 - 11) * 8) << "11 of the 34 characters are the high byte";
 }
 
-TEST_F(LSCROLLTest, LineOutsideTheTargetDrawsNothing) {
+TEST_F(LSCROLLCountingFont, LineOutsideTheTargetDrawsNothing) {
   LSCROLL* s = setUp("ABC");
   for (auto [x, y] : {std::pair{300, 0}, {0, 300}, {-300, 0}, {0, -9}}) {
     s->x = x;
@@ -118,7 +118,7 @@ TEST_F(LSCROLLTest, LineOutsideTheTargetDrawsNothing) {
   EXPECT_EQ(font->pen->x, 300 + 34 * 8);
 }
 
-TEST_F(LSCROLLTest, SpiralDrawsFiveHundredTwelveCharactersWhateverTheTextLength) {
+TEST_F(LSCROLLCountingFont, SpiralDrawsFiveHundredTwelveCharactersWhateverTheTextLength) {
   LSCROLL* s = setUp("ABCDE");
   s->offset = 0;
   font->scale->x = 3;
@@ -140,7 +140,7 @@ TEST_F(LSCROLLTest, SpiralDrawsFiveHundredTwelveCharactersWhateverTheTextLength)
   EXPECT_EQ(font->angle, (1024 - 32 - 20 + 512) & 1023);
 }
 
-TEST_F(LSCROLLTest, RefusedBeforeSetUpAndWithoutACell) {
+TEST_F(LSCROLLCountingFont, RefusedBeforeSetUpAndWithoutACell) {
   const uint32_t before = randState();
   font->pen->x = 99;
   LSCROLLStep(scroller.get());

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The examples in a real window: run under xvfb-run by tests/examples.cmake.
+# The examples in a real window: run under xvfb-run by tests/examples/CMakeLists.txt.
 #
 #   window_session.sh OUTDIR PROGRAM...
 #
@@ -12,8 +12,8 @@ shift
 mkdir -p "$outdir"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 
-# shellcheck source=../window/session_lib.sh
-. "$(dirname "$0")/../window/session_lib.sh"
+# shellcheck source=../../scripts/lib/session_lib.sh
+. "$(dirname "$0")/../../scripts/lib/session_lib.sh"
 
 fail() {
   echo "example window test ($name): $*" >&2

@@ -52,20 +52,20 @@ std::string reported(F f) {
 
 // ---- The per-frame pair on the documented pictures
 
-class OneWhitePixel : public testing::Test {
+class IMGFXOneWhitePixel : public testing::Test {
  protected:
   Image src = makeImage(32, 32), dst = makeImage(32, 32);
   void SetUp() override { IMGSetPixel(src.get(), 10, 10, 0xFFFFFF); }
 };
 
-TEST_F(OneWhitePixel, GlowSpreadsAnEighthTwoPixelsEachWay) {
+TEST_F(IMGFXOneWhitePixel, GlowSpreadsAnEighthTwoPixelsEachWay) {
   IMGFXGlow(src.get(), dst.get(), 3);
   const std::map<std::pair<int32_t, int32_t>, uint32_t> expected = {
       {{8, 10}, 0x1F1F1F}, {{9, 10}, 0x1F1F1F}, {{10, 10}, 0xFFFFFF}, {{11, 10}, 0x1F1F1F}, {{12, 10}, 0x1F1F1F}};
   EXPECT_EQ(changed(dst.get()), expected);
 }
 
-TEST_F(OneWhitePixel, GlareKeepsHalfInTheCentre) {
+TEST_F(IMGFXOneWhitePixel, GlareKeepsHalfInTheCentre) {
   IMGFXGlare(src.get(), dst.get());
   const std::map<std::pair<int32_t, int32_t>, uint32_t> expected = {
       {{8, 10}, 0x1F1F1F}, {{9, 10}, 0x1F1F1F}, {{10, 10}, 0x7F7F7F}, {{11, 10}, 0x1F1F1F}, {{12, 10}, 0x1F1F1F}};

@@ -21,7 +21,7 @@ void scriptedDelay(uint32_t ms) {
   if (sleepMovesClock) clockMs += ms;
 }
 
-class FPSTest : public ::testing::Test {
+class FPSScriptedClock : public ::testing::Test {
  protected:
   void SetUp() override {
     FPSReset();
@@ -41,7 +41,7 @@ class FPSTest : public ::testing::Test {
   }
 };
 
-TEST_F(FPSTest, SleepingClockSettlesOnThePeriod) {
+TEST_F(FPSScriptedClock, SleepingClockSettlesOnThePeriod) {
   FPSTarget = 25;
   sleepMovesClock = true;
   frame(0);  // first tick measures from clock 0: delta 0, the budget is one period
@@ -53,7 +53,7 @@ TEST_F(FPSTest, SleepingClockSettlesOnThePeriod) {
   EXPECT_EQ(clockMs, 440u);
 }
 
-TEST_F(FPSTest, WorkShortensTheSleepAndFractionsStayInTheBudget) {
+TEST_F(FPSScriptedClock, WorkShortensTheSleepAndFractionsStayInTheBudget) {
   FPSTarget = 50;  // period 20000 us
   sleepMovesClock = true;
   frame(0);    // budget 20000, sleeps 20
@@ -63,7 +63,7 @@ TEST_F(FPSTest, WorkShortensTheSleepAndFractionsStayInTheBudget) {
   EXPECT_EQ(sleeps, (std::vector<uint32_t>{20, 15, 17}));
 }
 
-TEST_F(FPSTest, LongFramesEmptyTheBudgetAndShortOnesRebuildIt) {
+TEST_F(FPSScriptedClock, LongFramesEmptyTheBudgetAndShortOnesRebuildIt) {
   FPSTarget = 25;
   frame(0);
   EXPECT_EQ(FPSSleepBudget(), 40000);
@@ -81,7 +81,7 @@ TEST_F(FPSTest, LongFramesEmptyTheBudgetAndShortOnesRebuildIt) {
   EXPECT_EQ(sleeps.back(), 60u);
 }
 
-TEST_F(FPSTest, RateClosesEachSecondAndDropsTheRemainder) {
+TEST_F(FPSScriptedClock, RateClosesEachSecondAndDropsTheRemainder) {
   FPSTarget = 25;
   sleepMovesClock = true;
   for (int i = 0; i < 25; ++i) {
@@ -108,7 +108,7 @@ TEST_F(FPSTest, RateClosesEachSecondAndDropsTheRemainder) {
   EXPECT_EQ(FPSRate, 15);
 }
 
-TEST_F(FPSTest, TargetAtOrBelowZeroIsRaisedToOne) {
+TEST_F(FPSScriptedClock, TargetAtOrBelowZeroIsRaisedToOne) {
   for (int32_t target : {0, -1, -50}) {
     SetUp();
     FPSTarget = target;
@@ -120,7 +120,7 @@ TEST_F(FPSTest, TargetAtOrBelowZeroIsRaisedToOne) {
   }
 }
 
-TEST_F(FPSTest, MicrosecondWrapKeepsFrameLengths) {
+TEST_F(FPSScriptedClock, MicrosecondWrapKeepsFrameLengths) {
   FPSTarget = 25;
   clockMs = 4294967;  // x 1000 lies 296 us below 2^32
   FPSTick();
@@ -134,7 +134,7 @@ TEST_F(FPSTest, MicrosecondWrapKeepsFrameLengths) {
   EXPECT_EQ(FPSSleepBudget(), before + 40000 - 1000);  // a 1 ms frame across the wrap
 }
 
-TEST_F(FPSTest, TargetChangeActsAtTheNextTickAndKeepsTheBudget) {
+TEST_F(FPSScriptedClock, TargetChangeActsAtTheNextTickAndKeepsTheBudget) {
   FPSTarget = 25;
   sleepMovesClock = true;
   frame(0);

@@ -21,7 +21,7 @@ using OwnedText = std::unique_ptr<char, decltype(&std::free)>;
 std::vector<const IMG*> tapped;
 void tap(const IMG* image) { tapped.push_back(image); }
 
-class SDLDPYTest : public ::testing::Test {
+class SDLDPYScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -70,7 +70,7 @@ class SDLDPYTest : public ::testing::Test {
   SDL_Surface* screen = nullptr;
 };
 
-TEST_F(SDLDPYTest, OneDisplayOpenedAt256WithItsCaption) {
+TEST_F(SDLDPYScreen, OneDisplayOpenedAt256WithItsCaption) {
   EXPECT_EQ(display->width, 256);
   EXPECT_EQ(display->height, 256);
   EXPECT_EQ(display->depth, 32);
@@ -85,7 +85,7 @@ TEST_F(SDLDPYTest, OneDisplayOpenedAt256WithItsCaption) {
   EXPECT_EQ(SDLDPYVideoFlags, SDLDPY_WINDOWED);
 }
 
-TEST_F(SDLDPYTest, FamilyMembersAcceptOnlyTheSingleDisplay) {
+TEST_F(SDLDPYScreen, FamilyMembersAcceptOnlyTheSingleDisplay) {
   SDLDPY stranger = {256, 256, 32};
   OwnedText text(SDLDPYToASCII(display), &std::free);
   ASSERT_NE(text, nullptr);
@@ -104,7 +104,7 @@ TEST_F(SDLDPYTest, FamilyMembersAcceptOnlyTheSingleDisplay) {
   EXPECT_TRUE(SDLDPYIsOpen(display));
 }
 
-TEST_F(SDLDPYTest, FreeEmptiesTheSlotForANewDisplay) {
+TEST_F(SDLDPYScreen, FreeEmptiesTheSlotForANewDisplay) {
   SDLDPYFree(&display);
   EXPECT_EQ(display, nullptr);
   EXPECT_EQ(SDLDPYCurrent(), nullptr);
@@ -114,7 +114,7 @@ TEST_F(SDLDPYTest, FreeEmptiesTheSlotForANewDisplay) {
   screen = SDL_GetVideoSurface();
 }
 
-TEST_F(SDLDPYTest, SetModeRefusesNegativeSizes) {
+TEST_F(SDLDPYScreen, SetModeRefusesNegativeSizes) {
   SDLDPYSetMode(display, -1, 256);
   SDLDPYSetMode(display, 256, -1);
   SDLDPYSetMode(nullptr, 256, 256);
@@ -131,7 +131,7 @@ struct PresentCase {
   bool accepted;
 };
 
-TEST_F(SDLDPYTest, PresentsReachTheScreenOrRefuseASizeMismatch) {
+TEST_F(SDLDPYScreen, PresentsReachTheScreenOrRefuseASizeMismatch) {
   const std::vector<PresentCase> cases = {
       {"Show", SDLDPYShow, 256, 256, true},   {"Put", SDLDPYPut, 256, 256, true},
       {"Blit", SDLDPYBlit, 256, 256, true},   {"Show narrow", SDLDPYShow, 255, 256, false},
@@ -154,7 +154,7 @@ TEST_F(SDLDPYTest, PresentsReachTheScreenOrRefuseASizeMismatch) {
   }
 }
 
-TEST_F(SDLDPYTest, BlitPresentsTheTopLeftPartThatFits) {
+TEST_F(SDLDPYScreen, BlitPresentsTheTopLeftPartThatFits) {
   clearScreen();
   OwnedImage wide = pattern(300, 200);
   SDLDPYBlit(display, wide.get());
@@ -167,7 +167,7 @@ TEST_F(SDLDPYTest, BlitPresentsTheTopLeftPartThatFits) {
 
 // Every pixel lands as it is, whatever the screen held before and whatever
 // the unused top byte holds: the present is a copy, not a blend.
-TEST_F(SDLDPYTest, BlitCopiesEveryPixelOverWhatTheScreenHeld) {
+TEST_F(SDLDPYScreen, BlitCopiesEveryPixelOverWhatTheScreenHeld) {
   OwnedImage before = pattern(256, 256);
   OwnedImage image = pattern(256, 256);
   uint32_t state = 912;
@@ -183,7 +183,7 @@ TEST_F(SDLDPYTest, BlitCopiesEveryPixelOverWhatTheScreenHeld) {
       ASSERT_EQ(screenWord(x, y), image->pixels[y * 256 + x] & 0x00FFFFFFu) << x << "," << y;
 }
 
-TEST_F(SDLDPYTest, PresentsRefuseMissingImagesAndStrangers) {
+TEST_F(SDLDPYScreen, PresentsRefuseMissingImagesAndStrangers) {
   clearScreen();
   OwnedImage image = pattern(256, 256);
   SDLDPY stranger = *display;
@@ -201,7 +201,7 @@ TEST_F(SDLDPYTest, PresentsRefuseMissingImagesAndStrangers) {
 
 // A record that claims more than the screen holds must not let Show or Put
 // run past the screen's memory.
-TEST_F(SDLDPYTest, ShowAndPutRefuseARecordLargerThanTheScreen) {
+TEST_F(SDLDPYScreen, ShowAndPutRefuseARecordLargerThanTheScreen) {
   clearScreen();
   display->width = 512;
   display->height = 512;

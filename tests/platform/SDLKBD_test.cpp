@@ -14,7 +14,7 @@ namespace {
 
 using OwnedText = std::unique_ptr<char, decltype(&std::free)>;
 
-class SDLKBDTest : public ::testing::Test {
+class SDLKBDEvents : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -54,7 +54,7 @@ struct PollCase {
   uint8_t key;               // keys[0] after the poll
 };
 
-TEST_F(SDLKBDTest, OnePollLeavesTheLastKeyState) {
+TEST_F(SDLKBDEvents, OnePollLeavesTheLastKeyState) {
   const std::vector<PollCase> cases = {
       {"escape", {{SDL_KEYDOWN, SDLK_ESCAPE}}, 27},
       {"space", {{SDL_KEYDOWN, SDLK_SPACE}}, 32},
@@ -82,7 +82,7 @@ TEST_F(SDLKBDTest, OnePollLeavesTheLastKeyState) {
   }
 }
 
-TEST_F(SDLKBDTest, AHeldKeyStaysUntilItsRelease) {
+TEST_F(SDLKBDEvents, AHeldKeyStaysUntilItsRelease) {
   push(SDL_KEYDOWN, '5');
   SDLKBDGetKey(keyboard);
   EXPECT_EQ(keyboard->keys[0], '5');
@@ -93,7 +93,7 @@ TEST_F(SDLKBDTest, AHeldKeyStaysUntilItsRelease) {
   EXPECT_EQ(keyboard->keys[0], 0);
 }
 
-TEST_F(SDLKBDTest, OneKeyboardPerProcessAndOnlyWithADisplay) {
+TEST_F(SDLKBDEvents, OneKeyboardPerProcessAndOnlyWithADisplay) {
   EXPECT_EQ(SDLKBDNew(), keyboard);
   SDLKBD* other = SDLKBDNew();
   EXPECT_EQ(other, keyboard);
@@ -106,7 +106,7 @@ TEST_F(SDLKBDTest, OneKeyboardPerProcessAndOnlyWithADisplay) {
   SDLKBDFree(&keyboard);  // null pointer: ignored
 }
 
-TEST_F(SDLKBDTest, FamilyMembersAnswerWithoutCopying) {
+TEST_F(SDLKBDEvents, FamilyMembersAnswerWithoutCopying) {
   OwnedText text(SDLKBDToASCII(keyboard), &std::free);
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text.get(), "");

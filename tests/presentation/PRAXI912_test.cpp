@@ -16,7 +16,7 @@
 namespace praxi {
 namespace {
 
-class PRAXI912Test : public ::testing::Test {
+class PRAXI912Pipeline : public ::testing::Test {
  protected:
   void SetUp() override {
     harness::start();
@@ -33,7 +33,7 @@ class PRAXI912Test : public ::testing::Test {
   }
 };
 
-TEST_F(PRAXI912Test, PaletteIsTheSixRampHueWheel) {
+TEST_F(PRAXI912Pipeline, PaletteIsTheSixRampHueWheel) {
   ASSERT_EQ(palette->size, 1536);
   const std::vector<std::pair<int32_t, uint32_t>> entries = {
       {0, 0x00FF00},   {100, 0x00FF64}, {255, 0x00FFFF},  {256, 0x00FFFF},  {511, 0x0000FF},  {512, 0x0000FF},
@@ -46,7 +46,7 @@ TEST_F(PRAXI912Test, PaletteIsTheSixRampHueWheel) {
   EXPECT_EQ(PRAXI912Colour(1536 + 100), 0x00FF64u);  // indexed modulo the size
 }
 
-TEST_F(PRAXI912Test, PresentShowsTheCanvasUnlessAnEffectIsOn) {
+TEST_F(PRAXI912Pipeline, PresentShowsTheCanvasUnlessAnEffectIsOn) {
   struct Case {
     bool glow, glare;
     IMG* shown;
@@ -62,7 +62,7 @@ TEST_F(PRAXI912Test, PresentShowsTheCanvasUnlessAnEffectIsOn) {
   }
 }
 
-TEST_F(PRAXI912Test, PresentFadesTheCanvasOrClearsIt) {
+TEST_F(PRAXI912Pipeline, PresentFadesTheCanvasOrClearsIt) {
   fadeStep = 0x080808;
   IMGSetPixel(canvas, 10, 20, 0x102030);
   PRAXI912Present();
@@ -72,7 +72,7 @@ TEST_F(PRAXI912Test, PresentFadesTheCanvasOrClearsIt) {
   EXPECT_EQ(IMGGetPixel(canvas, 10, 20), 0u);
 }
 
-TEST_F(PRAXI912Test, BlankPresentsTheCanvasThirtyTwoTimesFadingToBlack) {
+TEST_F(PRAXI912Pipeline, BlankPresentsTheCanvasThirtyTwoTimesFadingToBlack) {
   IMGSetPixel(canvas, 0, 0, 0xC0FF40);
   IMGSetPixel(canvas, 255, 255, 0x7F7F7F);
   std::vector<uint32_t> corner, far;
@@ -90,7 +90,7 @@ TEST_F(PRAXI912Test, BlankPresentsTheCanvasThirtyTwoTimesFadingToBlack) {
   EXPECT_EQ(harness::frames, 0);  // no frame tail: no pacing, keys or music
 }
 
-TEST_F(PRAXI912Test, KeysSetTheirFlagsAndOthersDoNothing) {
+TEST_F(PRAXI912Pipeline, KeysSetTheirFlagsAndOthersDoNothing) {
   struct Case {
     uint8_t key;
     bool* flag;  // toggled, or set for space

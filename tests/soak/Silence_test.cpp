@@ -17,7 +17,7 @@ std::vector<int16_t> recording(const std::string& pattern) {
   return values;
 }
 
-TEST(SilenceScan, LongZeroRunsCountAsGapsOnceAWholeLoopPlayedWithoutOne) {
+TEST(Silence, LongZeroRunsCountAsGapsOnceAWholeLoopPlayedWithoutOne) {
   struct Case {
     const char* pattern;
     int64_t filledAt, gaps, firstGapAt, longestAfter;

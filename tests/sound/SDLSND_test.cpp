@@ -26,9 +26,9 @@ Sample ramp(int32_t n, int32_t first) {
 
 // A record as SDLSNDNew leaves it, without a device: the callback is driven
 // by hand, as SDL's audio thread would.
-struct CallbackTest : ::testing::Test {
+struct SDLSNDPlayback : ::testing::Test {
   SDLSND snd{44100, 16, 0, LISTNew(), 's', 'l', 0};
-  ~CallbackTest() override { LISTFree(&snd.queue); }
+  ~SDLSNDPlayback() override { LISTFree(&snd.queue); }
 
   std::vector<uint8_t> play(int length) {
     std::vector<uint8_t> buffer(static_cast<size_t>(length), SILENCE);
@@ -47,7 +47,7 @@ std::vector<uint8_t> bytesOf(const std::vector<int32_t>& values) {
   return out;
 }
 
-TEST_F(CallbackTest, EntriesPlayBackToBackThenSilence) {
+TEST_F(SDLSNDPlayback, EntriesPlayBackToBackThenSilence) {
   Sample ten = ramp(10, 1), five = ramp(5, 101);
   SDLSNDPlaySAMPLE(&snd, ten.get());
   SDLSNDPlaySAMPLE(&snd, five.get());
@@ -59,7 +59,7 @@ TEST_F(CallbackTest, EntriesPlayBackToBackThenSilence) {
   EXPECT_EQ(snd.position, 0);
 }
 
-TEST_F(CallbackTest, ValuesWrapToSixteenBits) {
+TEST_F(SDLSNDPlayback, ValuesWrapToSixteenBits) {
   Sample s(SAMPLENew());
   for (int32_t v : {40000, -1, 70000, -32768, 32767, INT32_MIN}) SAMPLEInsertValue(s.get(), v, s->size);
   SDLSNDPlaySAMPLE(&snd, s.get());
@@ -67,7 +67,7 @@ TEST_F(CallbackTest, ValuesWrapToSixteenBits) {
   EXPECT_EQ(play(12), expected);
 }
 
-TEST_F(CallbackTest, OddLengthLeavesTheLastByteAndKeepsThePosition) {
+TEST_F(SDLSNDPlayback, OddLengthLeavesTheLastByteAndKeepsThePosition) {
   Sample s = ramp(10, 1);
   SDLSNDPlaySAMPLE(&snd, s.get());
   std::vector<uint8_t> expected = bytesOf({1, 2, 3});
@@ -78,7 +78,7 @@ TEST_F(CallbackTest, OddLengthLeavesTheLastByteAndKeepsThePosition) {
   EXPECT_EQ(snd.queue->count, 1);
 }
 
-TEST_F(CallbackTest, NothingToPlayLeavesTheBuffer) {
+TEST_F(SDLSNDPlayback, NothingToPlayLeavesTheBuffer) {
   EXPECT_EQ(play(16), std::vector<uint8_t>(16, SILENCE));
   LISTFree(&snd.queue);
   EXPECT_EQ(play(16), std::vector<uint8_t>(16, SILENCE));
@@ -96,7 +96,7 @@ TEST_F(CallbackTest, NothingToPlayLeavesTheBuffer) {
   EXPECT_EQ(snd.position, 0);
 }
 
-TEST_F(CallbackTest, MutedWritesZerosAndKeepsTheQueue) {
+TEST_F(SDLSNDPlayback, MutedWritesZerosAndKeepsTheQueue) {
   Sample s = ramp(4, 1);
   SDLSNDPlaySAMPLE(&snd, s.get());
   snd.muted = 1;
@@ -106,14 +106,14 @@ TEST_F(CallbackTest, MutedWritesZerosAndKeepsTheQueue) {
   EXPECT_EQ(play(2), bytesOf({1}));
 }
 
-TEST_F(CallbackTest, SameSampleQueuedThreeTimesPlaysThreeTimes) {
+TEST_F(SDLSNDPlayback, SameSampleQueuedThreeTimesPlaysThreeTimes) {
   Sample s = ramp(4, 1);
   for (int i = 0; i < 3; ++i) SDLSNDPlaySAMPLE(&snd, s.get());
   EXPECT_EQ(play(24), bytesOf({1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
   EXPECT_EQ(snd.queue->count, 0);
 }
 
-TEST_F(CallbackTest, AfterRunningDryTheNextSampleStartsAtItsFirstValue) {
+TEST_F(SDLSNDPlayback, AfterRunningDryTheNextSampleStartsAtItsFirstValue) {
   Sample first = ramp(3, 1), second = ramp(5, 50);
   SDLSNDPlaySAMPLE(&snd, first.get());
   std::vector<uint8_t> expected = bytesOf({1, 2, 3});
@@ -123,7 +123,7 @@ TEST_F(CallbackTest, AfterRunningDryTheNextSampleStartsAtItsFirstValue) {
   EXPECT_EQ(play(6), bytesOf({50, 51, 52}));
 }
 
-TEST_F(CallbackTest, SampleShrunkWhileQueuedIsDroppedSafely) {
+TEST_F(SDLSNDPlayback, SampleShrunkWhileQueuedIsDroppedSafely) {
   Sample s = ramp(8, 1);
   SDLSNDPlaySAMPLE(&snd, s.get());
   EXPECT_EQ(play(10), bytesOf({1, 2, 3, 4, 5}));
@@ -139,7 +139,7 @@ TEST_F(CallbackTest, SampleShrunkWhileQueuedIsDroppedSafely) {
 std::vector<std::vector<uint8_t>> tapped;
 void tap(const uint8_t* buffer, int32_t length) { tapped.emplace_back(buffer, buffer + length); }
 
-TEST_F(CallbackTest, SoundTapSeesEveryFilledBuffer) {
+TEST_F(SDLSNDPlayback, SoundTapSeesEveryFilledBuffer) {
   tapped.clear();
   HOSTInstallSoundTap(tap);
   Sample s = ramp(3, 7);

@@ -1,6 +1,6 @@
 // OutputFile and writePng: a written file is whole at its path, or it is not
 // there (nor any temporary file) and one line says why. The tools' own
-// failure runs (read-only folder, file-size limit) are in tools_write_failures.
+// failure runs (read-only folder, file-size limit) are the write_failure entries.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder per case: ctest runs the cases side by side.
-class OutputFileTest : public testing::Test {
+class OutputFileWrites : public testing::Test {
  protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -44,7 +44,7 @@ class OutputFileTest : public testing::Test {
   fs::path dir;
 };
 
-TEST_F(OutputFileTest, TheFileAppearsOnlyAtCommitAndNoTemporaryStays) {
+TEST_F(OutputFileWrites, TheFileAppearsOnlyAtCommitAndNoTemporaryStays) {
   const fs::path target = dir / "out.bin";
   OutputFile out(target.string());
   ASSERT_TRUE(out.ok());
@@ -57,7 +57,7 @@ TEST_F(OutputFileTest, TheFileAppearsOnlyAtCommitAndNoTemporaryStays) {
   EXPECT_FALSE(out.commit());  // once only
 }
 
-TEST_F(OutputFileTest, AnUncommittedFileLeavesTheOldOneAsItWas) {
+TEST_F(OutputFileWrites, AnUncommittedFileLeavesTheOldOneAsItWas) {
   const fs::path target = dir / "out.bin";
   put(target, "old");
   {
@@ -68,7 +68,7 @@ TEST_F(OutputFileTest, AnUncommittedFileLeavesTheOldOneAsItWas) {
   EXPECT_EQ(names(), std::vector<std::string>{"out.bin"});
 }
 
-TEST_F(OutputFileTest, AWriterWithItsOwnHandleCommitsByRename) {
+TEST_F(OutputFileWrites, AWriterWithItsOwnHandleCommitsByRename) {
   const fs::path target = dir / "own.bin";
   OutputFile out(target.string());
   std::FILE* own = std::fopen(out.path().c_str(), "wb");
@@ -80,7 +80,7 @@ TEST_F(OutputFileTest, AWriterWithItsOwnHandleCommitsByRename) {
   EXPECT_EQ(names(), std::vector<std::string>{"own.bin"});
 }
 
-TEST_F(OutputFileTest, AWriterThatFailsReportsOneLineAndLeavesNothing) {
+TEST_F(OutputFileWrites, AWriterThatFailsReportsOneLineAndLeavesNothing) {
   const fs::path target = dir / "own.bin";
   OutputFile out(target.string());
   testing::internal::CaptureStderr();
@@ -92,7 +92,7 @@ TEST_F(OutputFileTest, AWriterThatFailsReportsOneLineAndLeavesNothing) {
 
 // Each bad target: no success, one line naming the path and the reason, and
 // nothing left in the folder but what was there before.
-TEST_F(OutputFileTest, BadTargetsFailWithOneLineAndLeaveNoFile) {
+TEST_F(OutputFileWrites, BadTargetsFailWithOneLineAndLeaveNoFile) {
   fs::create_directory(dir / "sub");
   fs::create_symlink("/dev/full", dir / "full.png");
   struct Case {
@@ -116,7 +116,7 @@ TEST_F(OutputFileTest, BadTargetsFailWithOneLineAndLeaveNoFile) {
   }
 }
 
-TEST_F(OutputFileTest, WritePngWritesAWholePng) {
+TEST_F(OutputFileWrites, WritePngWritesAWholePng) {
   const fs::path target = dir / "a.png";
   const std::vector<uint32_t> pixels(16 * 8, 0xFF8000);
   ASSERT_TRUE(writePng(target.string(), 16, 8, pixels.data()));

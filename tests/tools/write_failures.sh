@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A tool that cannot write its file must say so and leave no finished-looking
-# file: run by tests/write_failures.cmake, once per tool.
+# file: run by CMakeLists.txt beside it, once per tool.
 #
 #   write_failures.sh SCRATCH FILES PROGRAM ARG...
 #

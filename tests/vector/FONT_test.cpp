@@ -111,7 +111,7 @@ TEST(FONT, CopyModes) {
   }
 }
 
-struct TextFont : testing::Test {
+struct FONTText : testing::Test {
   Font font{FONTNew()};
   Image target{newImage(128, 64)};
   void SetUp() override {
@@ -120,14 +120,14 @@ struct TextFont : testing::Test {
   }
 };
 
-TEST_F(TextFont, StringStopsAtTheNewline) {
+TEST_F(FONTText, StringStopsAtTheNewline) {
   FONTDrawString(font.get(), "AB\nD");
   EXPECT_EQ(codesAlong(target.get(), 0, 4), (std::vector<int32_t>{'A', 'B', -1, -1}));
   EXPECT_EQ(font->x, 12);
   EXPECT_EQ(font->y, 0);
 }
 
-TEST_F(TextFont, TextBreaksLinesAtTheStartingX) {
+TEST_F(FONTText, TextBreaksLinesAtTheStartingX) {
   font->x = 10;
   font->y = 20;
   FONTDrawText(font.get(), "AB\nD");
@@ -139,7 +139,7 @@ TEST_F(TextFont, TextBreaksLinesAtTheStartingX) {
   EXPECT_EQ(font->y, 26);
 }
 
-TEST_F(TextFont, HexDigits) {
+TEST_F(FONTText, HexDigits) {
   struct Case { void (*draw)(FONT*, uint32_t); uint32_t value; const char* digits; };
   const Case cases[] = {
       {FONTDrawHex8, 0x1FF, "FF"},
@@ -156,7 +156,7 @@ TEST_F(TextFont, HexDigits) {
   }
 }
 
-TEST_F(TextFont, PenRules) {
+TEST_F(FONTText, PenRules) {
   font->target = nullptr;  // no target: nothing drawn, the pen still moves
   FONTDrawString(font.get(), "AB");
   EXPECT_EQ(font->x, 12);

@@ -34,7 +34,7 @@ std::string glyphText() {
   return text;
 }
 
-class LFONTTest : public testing::Test {
+class LFONTDrawing : public testing::Test {
  protected:
   void SetUp() override {
     IMGSetSize(canvas.get(), 128, 64);
@@ -77,7 +77,7 @@ TEST(LFONT, NewFontHasItsStartingValues) {
   EXPECT_EQ(font->target, nullptr);
 }
 
-TEST_F(LFONTTest, TextBreaksLinesAndStringsStopAtTheNewline) {
+TEST_F(LFONTDrawing, TextBreaksLinesAndStringsStopAtTheNewline) {
   penAt(10, 20);
   LFONTDrawText(font.get(), "AB\nD");
   EXPECT_EQ(row(10, 20, 3), "AB.");
@@ -103,7 +103,7 @@ TEST_F(LFONTTest, TextBreaksLinesAndStringsStopAtTheNewline) {
   EXPECT_EQ(font->pen->y, 0);
 }
 
-TEST_F(LFONTTest, NumbersAndHexDigits) {
+TEST_F(LFONTDrawing, NumbersAndHexDigits) {
   struct Case { void (*draw)(LFONT*, uint32_t); uint32_t value; const char* digits; };
   const Case cases[] = {
       {LFONTDrawNumber, 0, "0000000000"},     {LFONTDrawNumber, 4294967295u, "4294967295"},
@@ -121,7 +121,7 @@ TEST_F(LFONTTest, NumbersAndHexDigits) {
   }
 }
 
-TEST_F(LFONTTest, RefusedCodesLeaveThePenAndAMissingTargetStillAdvances) {
+TEST_F(LFONTDrawing, RefusedCodesLeaveThePenAndAMissingTargetStillAdvances) {
   for (int32_t code : {-1, 128, NULL_GLYPH}) {
     penAt(3, 3);
     font->code = code;
@@ -142,7 +142,7 @@ TEST_F(LFONTTest, RefusedCodesLeaveThePenAndAMissingTargetStillAdvances) {
   EXPECT_EQ(row(3, 3, 1), ".");
 }
 
-TEST_F(LFONTTest, QuarterTurnAboutTheTopLeftStillAdvancesRight) {
+TEST_F(LFONTDrawing, QuarterTurnAboutTheTopLeftStillAdvancesRight) {
   font->angle = 256;
   penAt(20, 20);
   font->code = LONG_GLYPH;
@@ -153,7 +153,7 @@ TEST_F(LFONTTest, QuarterTurnAboutTheTopLeftStillAdvancesRight) {
   EXPECT_EQ(font->pen->y, 20);
 }
 
-TEST_F(LFONTTest, RandomColoursAreLightAndDrawnInOrder) {
+TEST_F(LFONTDrawing, RandomColoursAreLightAndDrawnInOrder) {
   srand(12345);
   const uint32_t first = (static_cast<uint32_t>(rand()) & 0x7F7F7F) | 0x808080;
   const uint32_t second = (static_cast<uint32_t>(rand()) & 0x7F7F7F) | 0x808080;

@@ -18,8 +18,8 @@ fail() {
   exit 1
 }
 
-# shellcheck source=session_lib.sh
-. "$(dirname "$0")/session_lib.sh"
+# shellcheck source=../../scripts/lib/session_lib.sh
+. "$(dirname "$0")/../../scripts/lib/session_lib.sh"
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy  # no sound device in the X server's session

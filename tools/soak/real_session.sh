@@ -26,8 +26,8 @@ fail() {
   exit 1
 }
 
-# shellcheck source=../../tests/window/session_lib.sh
-. "$(dirname "$0")/../../tests/window/session_lib.sh"
+# shellcheck source=../../scripts/lib/session_lib.sh
+. "$(dirname "$0")/../../scripts/lib/session_lib.sh"
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.raw

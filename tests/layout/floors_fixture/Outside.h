@@ -1,0 +1,2 @@
+// Outside src/.
+#pragma once

@@ -1,0 +1,2 @@
+// In no folder of a floor.
+#pragma once

@@ -1,0 +1,3 @@
+// Floor 0 reaching up to floor 1.
+#pragma once
+#include "imaging/Image.h"

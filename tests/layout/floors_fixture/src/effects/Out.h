@@ -1,0 +1,3 @@
+// Floor 3 reaching out of src/.
+#pragma once
+#include "../../Outside.h"

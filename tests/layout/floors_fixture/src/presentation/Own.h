@@ -1,0 +1,2 @@
+// Beside Top.h.
+#pragma once
