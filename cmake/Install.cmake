@@ -21,6 +21,7 @@ set(PRAXI_INTERNAL_HEADERS
   imaging/IMGCompose.h imaging/IMGKernels.h           # kernels IMG and IMGFX share
   platform/TARGET.h                                   # the build target switch
   presentation/PRAXI912SineLines.h                    # what the waves and the curtain share
+  sound/SAMPLEStorage.h                               # how SAMPLE and its text form make a record
   vector/SLOTS.h)                                     # the slot array behind LIST and ARRAY
 file(GLOB_RECURSE PRAXI_HEADERS RELATIVE ${PRAXI_ROOT}/src CONFIGURE_DEPENDS ${PRAXI_ROOT}/src/*.h)
 list(REMOVE_ITEM PRAXI_HEADERS ${PRAXI_INTERNAL_HEADERS})
