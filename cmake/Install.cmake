@@ -19,6 +19,7 @@ install(TARGETS praxi912 EXPORT praxi912Targets ARCHIVE DESTINATION ${CMAKE_INST
 set(PRAXI_INTERNAL_HEADERS
   base/FIXED.h base/IDENT.h base/TRACE.h base/WRAP.h  # arithmetic and records of the sources
   imaging/IMGCompose.h imaging/IMGKernels.h           # kernels IMG and IMGFX share
+  imaging/IMGFXPixels.h                               # IMGFX's per-pixel glow and glare, for its tests
   platform/TARGET.h                                   # the build target switch
   presentation/PRAXI912SineLines.h                    # what the waves and the curtain share
   sound/SAMPLEStorage.h                               # how SAMPLE and its text form make a record
