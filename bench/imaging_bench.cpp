@@ -15,7 +15,7 @@
 #include "../tests/imaging/IMGReference.h"
 #include "imaging/IMG.h"
 #include "imaging/IMGFX.h"
-#include "imaging/IMGKernels.h"
+#include "imaging/IMGFXPixels.h"
 
 namespace {
 

@@ -19,8 +19,10 @@ install(TARGETS praxi912 EXPORT praxi912Targets ARCHIVE DESTINATION ${CMAKE_INST
 set(PRAXI_INTERNAL_HEADERS
   base/FIXED.h base/IDENT.h base/TRACE.h base/WRAP.h  # arithmetic and records of the sources
   imaging/IMGCompose.h imaging/IMGKernels.h           # kernels IMG and IMGFX share
+  imaging/IMGFXPixels.h                               # IMGFX's per-pixel glow and glare, for its tests
   platform/TARGET.h                                   # the build target switch
   presentation/PRAXI912SineLines.h                    # what the waves and the curtain share
+  sound/SAMPLEStorage.h                               # how SAMPLE and its text form make a record
   vector/SLOTS.h)                                     # the slot array behind LIST and ARRAY
 file(GLOB_RECURSE PRAXI_HEADERS RELATIVE ${PRAXI_ROOT}/src CONFIGURE_DEPENDS ${PRAXI_ROOT}/src/*.h)
 list(REMOVE_ITEM PRAXI_HEADERS ${PRAXI_INTERNAL_HEADERS})

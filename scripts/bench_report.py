@@ -13,6 +13,7 @@ The part sequence comes from the runner's --cycle listing (OUT/cycle.txt:
 once their word is shown (the interludes) always run whole, since a cut one
 would leave its word half shown and change the next one.
 """
+import dataclasses
 import datetime
 import glob
 import json
@@ -126,6 +127,22 @@ def fmtTime(t):
 
 
 # ---- Report ---------------------------------------------------------------------
+
+@dataclasses.dataclass
+class Figures:
+    """What write() measured for the tables beyond the goals: times in ms, memory in KiB."""
+    times: dict        # routine (and "lines fixed", "lines slope") -> time per frame
+    startRunner: list  # launch to first present through the runner, one figure a run
+    startReal: list    # the same for PRAXI912 under Xvfb
+    modeReal: list     # launch to the first video mode under Xvfb
+    modeRunner: list   # the same through the runner
+    startGl: list      # launch to first present over SDL's OpenGL renderer
+    cores: dict        # k -> launch to first present on k cores
+    runnerRss: int     # the runner's peak resident memory over a cycle
+    cpuPlain: dict     # cpuFigures("plain"): cpu, hwm, fps, present
+    cpuEffects: dict   # the same with glow and glare
+    cpuGl: dict        # the same over SDL's OpenGL renderer
+
 
 class Report:
     def __init__(self, root, out, cpuSeconds, cuts):
@@ -363,11 +380,11 @@ class Report:
                   "SDL2's X11 and audio libraries and their buffers; the runner over a cycle takes %.1f MiB"
                   % (runnerRss / 1024))
         self.toolCosts()
-        self.lines(times, startRunner, startReal, modeReal, modeRunner, startGl, cores, runnerRss,
-                   cpuPlain, cpuEffects, cpuGl)
+        self.lines(Figures(times=times, startRunner=startRunner, startReal=startReal, modeReal=modeReal,
+                           modeRunner=modeRunner, startGl=startGl, cores=cores, runnerRss=runnerRss,
+                           cpuPlain=cpuPlain, cpuEffects=cpuEffects, cpuGl=cpuGl))
 
-    def lines(self, times, startRunner, startReal, modeReal, modeRunner, startGl, cores, runnerRss,
-              cpuPlain, cpuEffects, cpuGl):
+    def lines(self, f):
         out, med = self.out, (lambda v: statistics.median(v) if v else float("nan"))
         cpuModel = "unknown"
         for line in open("/proc/cpuinfo"):
@@ -430,39 +447,39 @@ class Report:
             if name in seen or name == linesName:
                 continue
             seen.append(name)
-            md.append("| %s | %.2f M | %.3f ms | 1/%.0f |" % (name, self.instr[name] / 1e6, times[name],
-                                                            BUDGET_MS / times[name]))
+            md.append("| %s | %.2f M | %.3f ms | 1/%.0f |" % (name, self.instr[name] / 1e6, f.times[name],
+                                                            BUDGET_MS / f.times[name]))
         md.append("| %s, apart from its lines | %.2f M | %.3f ms | 1/%.0f |" % (
-            linesName, self.lineA / 1e6, times["lines fixed"], BUDGET_MS / times["lines fixed"]))
-        md.append("| %s, each random line | %.0f | %.0f ns | |" % (linesName, self.lineB, times["lines slope"] * 1e6))
+            linesName, self.lineA / 1e6, f.times["lines fixed"], BUDGET_MS / f.times["lines fixed"]))
+        md.append("| %s, each random line | %.0f | %.0f ns | |" % (linesName, self.lineB, f.times["lines slope"] * 1e6))
         md += ["", "The %s adds ten lines a frame while the measured rate keeps up, so its frame grows until it "
                "fills the budget; it is left out of the heaviest-routine goal. On this machine a 40 ms frame holds "
-               "about %.0f lines." % (linesName, (BUDGET_MS - times["lines fixed"]) / times["lines slope"])]
+               "about %.0f lines." % (linesName, (BUDGET_MS - f.times["lines fixed"]) / f.times["lines slope"])]
 
         bank = {w: self.runs.get(("music_bench", "BM_BuildMusicBank/%d/real_time" % w), []) for w in (1, 2, 4, 8)}
         md += ["", "## Start-up, memory and CPU of the real program\n",
-               "- Start-up, launch to first present, PRAXI912 under Xvfb: %s ms." % spread(startReal, "%.0f"),
+               "- Start-up, launch to first present, PRAXI912 under Xvfb: %s ms." % spread(f.startReal, "%.0f"),
                "- The same through the runner (dummy drivers): %s ms; start-up before the first routine is %.0f M "
-               "instructions (callgrind)." % (spread(startRunner, "%.0f"), self.startupInstr / 1e6),
+               "instructions (callgrind)." % (spread(f.startRunner, "%.0f"), self.startupInstr / 1e6),
                "- The instrument bank (`BM_BuildMusicBank`, wall time) on 1, 2, 4 and 8 threads: %s." % "; ".join(
                    "%d: %s ms" % (w, spread([t / 1e6 for t in v])) for w, v in bank.items() if v),
                "- Start-up through the runner against the number of cores it may use (taskset to k cores), "
-               "launch to first present: %s." % "; ".join("%d: %s ms" % (k, spread(v, "%.0f")) for k, v in cores.items() if v),
+               "launch to first present: %s." % "; ".join("%d: %s ms" % (k, spread(v, "%.0f")) for k, v in f.cores.items() if v),
                "- Peak resident memory (VmHWM) of PRAXI912 under Xvfb after %d s: %.1f MiB as started, %.1f MiB "
                "with glow and glare; the runner over a whole cycle with dummy drivers: %.1f MiB." % (
-                   self.cpuSeconds, cpuPlain["hwm"] / 1024, cpuEffects["hwm"] / 1024, runnerRss / 1024),
+                   self.cpuSeconds, f.cpuPlain["hwm"] / 1024, f.cpuEffects["hwm"] / 1024, f.runnerRss / 1024),
                "- CPU time over wall time of PRAXI912 at 25 frames per second over %d s under Xvfb (dummy audio "
                "driver, so the audio thread runs): %.2f %% as started (%.1f presents a second, %.1f %% of the wall "
                "time inside SDL's present), %.2f %% with glow and glare (%.1f presents a second, %.1f %% inside the "
-               "present)." % (self.cpuSeconds, cpuPlain["cpu"], cpuPlain["fps"], cpuPlain["present"],
-                              cpuEffects["cpu"], cpuEffects["fps"], cpuEffects["present"]),
+               "present)." % (self.cpuSeconds, f.cpuPlain["cpu"], f.cpuPlain["fps"], f.cpuPlain["present"],
+                              f.cpuEffects["cpu"], f.cpuEffects["fps"], f.cpuEffects["present"]),
                "- For comparison, SDL's default path over SDL2, its OpenGL renderer (Mesa's software rasteriser "
                "here), which the program turns off unless the environment asks for it (SDL12COMPAT_OPENGL_SCALING=1 "
                "SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1): CPU %.2f %%, %.1f %% of the wall time "
                "inside the present, peak memory %.1f MiB, start-up to first present %s ms." % (
-                   cpuGl["cpu"], cpuGl["present"], cpuGl["hwm"] / 1024, spread(startGl, "%.0f")),
+                   f.cpuGl["cpu"], f.cpuGl["present"], f.cpuGl["hwm"] / 1024, spread(f.startGl, "%.0f")),
                "- Launch to the first video mode (SDL, the X11 connection and the window): %s ms under Xvfb, %s ms "
-               "through the runner." % (spread(modeReal, "%.0f"), spread(modeRunner, "%.0f")),
+               "through the runner." % (spread(f.modeReal, "%.0f"), spread(f.modeRunner, "%.0f")),
                "", "## The runner as a tool\n",
                "- `--hash` over a whole cycle, glow and glare on: %s ms more CPU time per present." % spread(self.hashMs, "%.3f"),
                "- `--png` of every frame: %s ms more CPU time per frame." % spread(self.pngMs),

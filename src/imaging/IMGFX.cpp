@@ -17,6 +17,7 @@
 
 #include "base/IDENT.h"
 #include "imaging/IMGCompose.h"
+#include "imaging/IMGFXPixels.h"
 #include "imaging/IMGKernels.h"
 
 #if defined(PRAXI_X86_KERNELS)

@@ -70,11 +70,4 @@ void invert(IMG* img, Reporter report);
 void invertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h, Reporter report);
 void fade(IMG* img, uint32_t colour, Reporter report);
 
-// ---- Per-pixel definitions of the per-frame filters (in IMGFX.cpp)
-// Every tap through IMGGetPixel, every store through IMGSetPixel, bottom row
-// first, each row right to left: the path IMGFX takes when source and
-// destination overlap, and the definition its row kernels must match.
-void glowPixels(const IMG* src, IMG* dst, int32_t s);  // s >= 0
-void glarePixels(const IMG* src, IMG* dst);
-
 }  // namespace praxi::imgk

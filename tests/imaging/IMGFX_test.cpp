@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Owned.h"
-#include "imaging/IMGKernels.h"
+#include "imaging/IMGFXPixels.h"
 #include "imaging/IMGReference.h"
 
 #include "TestImage.h"

@@ -12,6 +12,7 @@ namespace praxi {
 namespace {
 
 struct Fields {
+  int32_t digit = -7;
   int32_t small = -7;
   int64_t frames = -7;
   uint32_t clock = 7;
@@ -21,6 +22,7 @@ struct Fields {
 // Parses "prog ARGS..." into fresh fields; the status and what went to stderr.
 int parseInto(std::vector<std::string> args, Fields& fields, std::string& errors) {
   CommandLine line("test");
+  line.number("--digit", fields.digit, "a range within one digit", 1, 8);
   line.number("--small", fields.small, "an int32", 1, 100);
   line.number("-n,--frames", fields.frames, "an int64", 1, 999999999999);
   line.number("--clock", fields.clock, "a uint32", 0, UINT32_MAX);
@@ -37,11 +39,12 @@ int parseInto(std::vector<std::string> args, Fields& fields, std::string& errors
 TEST(CommandLine, NumbersAreWholeDecimalsWithinTheirRange) {
   Fields fields;
   std::string errors;
-  ASSERT_EQ(
-      parseInto({"--small", "100", "-n", "999999999999", "--clock", "4294967295", "--seed", "18446744073709551615"},
-                fields, errors),
-      -1)
+  ASSERT_EQ(parseInto({"--digit", "8", "--small", "100", "-n", "999999999999", "--clock", "4294967295", "--seed",
+                       "18446744073709551615"},
+                      fields, errors),
+            -1)
       << errors;
+  EXPECT_EQ(fields.digit, 8);
   EXPECT_EQ(fields.small, 100);
   EXPECT_EQ(fields.frames, 999999999999);
   EXPECT_EQ(fields.clock, UINT32_MAX);
@@ -59,6 +62,8 @@ TEST(CommandLine, RefusesAnythingElseWithOneLineSayingTheRange) {
     std::string line;
   };
   const std::vector<Case> cases = {
+      {{"--digit", "9"}, "prog: --digit 9: must be a whole number 1 ... 8\n"},
+      {{"--digit", "09"}, "prog: --digit 09: must be a whole number 1 ... 8\n"},
       {{"--small", "0"}, "prog: --small 0: must be a whole number 1 ... 100\n"},
       {{"--small", "101"}, "prog: --small 101: must be a whole number 1 ... 100\n"},
       {{"-n", "99999999999999999999"},

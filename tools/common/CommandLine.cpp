@@ -35,7 +35,7 @@ bool parseDecimal(const std::string& text, uint64_t max, uint64_t& value) {
   value = 0;
   for (const char c : text) {
     const uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (value > (max - digit) / 10) return false;
+    if (digit > max || value > (max - digit) / 10) return false;  // max - digit must not wrap
     value = value * 10 + digit;
   }
   return true;

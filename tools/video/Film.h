@@ -29,9 +29,7 @@ class Film {
   bool isOpen() const { return file_.isOpen(); }
   const std::string& error() const { return refusal_.empty() ? file_.error() : refusal_; }
   const std::string& path() const { return file_.path(); }
-  int64_t frames() const { return frames_; }           // frames of the file so far
-  int64_t soundValues() const { return soundValues_; }  // sound values so far
-  double seconds() const;                              // the film's length so far
+  double seconds() const;  // the film's length so far
   // The largest distance, in milliseconds, between the start of a sound and
   // the time of the picture presented just before it.
   double worstDriftMs() const { return static_cast<double>(worstDrift_) / VideoFile::SOUND_RATE; }

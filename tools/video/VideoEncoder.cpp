@@ -100,36 +100,6 @@ void enlarge(const uint8_t* in, int inStride, int32_t width, int32_t height, int
   }
 }
 
-}  // namespace
-
-// One film file; the class VideoFile forwards to, on this side of the module.
-class Encoder {
- public:
-  static constexpr int32_t SOUND_RATE = VideoFile::SOUND_RATE;
-
-  Encoder();
-  ~Encoder();  // an unfinished file is discarded
-  Encoder(const Encoder&) = delete;
-  Encoder& operator=(const Encoder&) = delete;
-
-  bool open(const std::string& path, const VideoSettings& settings);
-  bool picture(const uint32_t* pixels, int64_t repeat);
-  bool sound(const int16_t* values, size_t count);
-  bool close();
-  void discard();
-
-  bool isOpen() const;
-  bool hasSound() const;
-  int64_t framesWritten() const;
-  const std::string& error() const;
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-  std::string path_, error_;
-  bool fail(const std::string& reason);
-};
-
 std::string formatList() {
   std::string list;
   for (const Format& f : FORMATS)
@@ -139,7 +109,10 @@ std::string formatList() {
 
 // ---- State -------------------------------------------------------------------
 
-struct Encoder::State {
+constexpr int32_t SOUND_RATE = VideoFile::SOUND_RATE;
+
+// FFmpeg's side of one open film file.
+struct State {
   std::unique_ptr<OutputFile> out;  // first in, last out: removed after the muxer let go of it
   const Format* format = nullptr;
   VideoSettings settings;
@@ -212,9 +185,17 @@ struct Encoder::State {
   }
 };
 
-// ---- Opening -----------------------------------------------------------------
+// What the call table's handle points to: a film, open while it has its
+// state. A refusal before the file existed leaves its reason for error().
+struct Handle {
+  std::unique_ptr<State> state;
+  std::string path, error;
+};
 
-namespace {
+Handle& handleOf(void* film) { return *static_cast<Handle*>(film); }
+const Handle& handleOf(const void* film) { return *static_cast<const Handle*>(film); }
+
+// ---- Opening -----------------------------------------------------------------
 
 void setOption(AVCodecContext* codec, const char* name, const std::string& value) {
   av_opt_set(codec->priv_data, name, value.c_str(), 0);
@@ -244,48 +225,47 @@ void tune(AVCodecContext* codec, const Format& format, const VideoSettings& s) {
   }
 }
 
-}  // namespace
-
-Encoder::Encoder() = default;
-Encoder::~Encoder() { discard(); }
+void discardFilm(void* film) { handleOf(film).state.reset(); }
 
 // Before the file exists the reason waits in error(); after, OutputFile says
 // it (one line) and removes the file.
-bool Encoder::fail(const std::string& reason) {
-  if (state_ && state_->out) {
-    state_->out->fail(reason);
-    error_.clear();
+bool fail(Handle& h, const std::string& reason) {
+  if (h.state && h.state->out) {
+    h.state->out->fail(reason);
+    h.error.clear();
   } else {
-    error_ = path_ + ": " + reason;
+    h.error = h.path + ": " + reason;
   }
-  discard();
+  h.state.reset();
   return false;
 }
 
-bool Encoder::open(const std::string& path, const VideoSettings& settings) {
-  discard();
-  path_ = path;
-  error_.clear();
+bool openFilm(void* film, const char* path, const VideoSettings* wanted) {
+  Handle& h = handleOf(film);
+  const VideoSettings& settings = *wanted;
+  h.state.reset();
+  h.path = path;
+  h.error.clear();
   av_log_set_level(AV_LOG_QUIET);  // our one line says what went wrong
-  const Format* format = formatOf(path);
-  if (!format) return fail("no film format for this extension; use .mp4, .webm, .mkv or .webp");
+  const Format* format = formatOf(h.path);
+  if (!format) return fail(h, "no film format for this extension; use .mp4, .webm, .mkv or .webp");
   if (settings.width <= 0 || settings.height <= 0 || settings.scale < 1 || settings.fps < 1)
-    return fail("empty picture size, scale or frame rate");
+    return fail(h, "empty picture size, scale or frame rate");
   const std::string available = formatList();
   for (const char* encoder : {format->videoEncoder, format->audioEncoder})
     if (!hasEncoder(encoder))
-      return fail(std::string("this libavcodec has no ") + encoder + " encoder; it can write " +
-                  (available.empty() ? "no film format" : available));
+      return fail(h, std::string("this libavcodec has no ") + encoder + " encoder; it can write " +
+                         (available.empty() ? "no film format" : available));
 
-  state_ = std::make_unique<State>();
-  State& s = *state_;
+  h.state = std::make_unique<State>();
+  State& s = *h.state;
   s.format = format;
   s.settings = settings;
-  s.out = std::make_unique<OutputFile>(path);
-  if (!s.out->ok()) return fail("");  // said already
+  s.out = std::make_unique<OutputFile>(h.path);
+  if (!s.out->ok()) return fail(h, "");  // said already
 
   int result = avformat_alloc_output_context2(&s.muxer, nullptr, format->muxer, nullptr);
-  if (result < 0) return fail(avError(result));
+  if (result < 0) return fail(h, avError(result));
   s.packet = av_packet_alloc();
 
   // Video.
@@ -304,7 +284,7 @@ bool Encoder::open(const std::string& path, const VideoSettings& settings) {
   if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER) s.video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   tune(s.video, *format, settings);
   if ((result = avcodec_open2(s.video, videoCodec, nullptr)) < 0)
-    return fail(std::string(format->videoEncoder) + ": " + avError(result));
+    return fail(h, std::string(format->videoEncoder) + ": " + avError(result));
   s.videoStream = avformat_new_stream(s.muxer, nullptr);
   avcodec_parameters_from_context(s.videoStream->codecpar, s.video);
   s.videoStream->time_base = s.video->time_base;
@@ -313,13 +293,13 @@ bool Encoder::open(const std::string& path, const VideoSettings& settings) {
   s.picture->format = s.video->pix_fmt;
   s.picture->width = s.video->width;
   s.picture->height = s.video->height;
-  if ((result = av_frame_get_buffer(s.picture, 0)) < 0) return fail(avError(result));
+  if ((result = av_frame_get_buffer(s.picture, 0)) < 0) return fail(h, avError(result));
   if (format->pixels == AV_PIX_FMT_YUV420P && settings.scale % 2 == 0) {
     s.small = av_frame_alloc();
     s.small->format = AV_PIX_FMT_YUV444P;
     s.small->width = settings.width;
     s.small->height = settings.height;
-    if ((result = av_frame_get_buffer(s.small, 0)) < 0) return fail(avError(result));
+    if ((result = av_frame_get_buffer(s.small, 0)) < 0) return fail(h, avError(result));
     s.scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGR0, settings.width, settings.height,
                               AV_PIX_FMT_YUV444P, SWS_POINT, nullptr, nullptr, nullptr);
   } else if (format->pixels != AV_PIX_FMT_BGR0) {
@@ -339,7 +319,7 @@ bool Encoder::open(const std::string& path, const VideoSettings& settings) {
     if (std::strcmp(format->audioEncoder, "aac") == 0) av_opt_set(s.audio->priv_data, "aac_coder", "fast", 0);
     if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER) s.audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if ((result = avcodec_open2(s.audio, audioCodec, nullptr)) < 0)
-      return fail(std::string(format->audioEncoder) + ": " + avError(result));
+      return fail(h, std::string(format->audioEncoder) + ": " + avError(result));
     s.audioStream = avformat_new_stream(s.muxer, nullptr);
     avcodec_parameters_from_context(s.audioStream->codecpar, s.audio);
     s.audioStream->time_base = s.audio->time_base;
@@ -348,7 +328,7 @@ bool Encoder::open(const std::string& path, const VideoSettings& settings) {
     if ((result = swr_alloc_set_opts2(&s.resampler, &s.audio->ch_layout, s.audio->sample_fmt, s.audio->sample_rate,
                                       &mono, AV_SAMPLE_FMT_S16, SOUND_RATE, 0, nullptr)) < 0 ||
         (result = swr_init(s.resampler)) < 0)
-      return fail(avError(result));
+      return fail(h, avError(result));
     const int size = s.audio->frame_size > 0 ? s.audio->frame_size : 1024;
     s.fifo = av_audio_fifo_alloc(s.audio->sample_fmt, 1, size);
     s.samples = av_frame_alloc();
@@ -356,30 +336,31 @@ bool Encoder::open(const std::string& path, const VideoSettings& settings) {
     s.samples->sample_rate = s.audio->sample_rate;
     s.samples->nb_samples = size;
     av_channel_layout_copy(&s.samples->ch_layout, &s.audio->ch_layout);
-    if ((result = av_frame_get_buffer(s.samples, 0)) < 0) return fail(avError(result));
+    if ((result = av_frame_get_buffer(s.samples, 0)) < 0) return fail(h, avError(result));
   }
 
   // The header goes out at once, so an unwritable target is found now.
-  if ((result = avio_open(&s.muxer->pb, s.out->path().c_str(), AVIO_FLAG_WRITE)) < 0) return fail(avError(result));
+  if ((result = avio_open(&s.muxer->pb, s.out->path().c_str(), AVIO_FLAG_WRITE)) < 0) return fail(h, avError(result));
   AVDictionary* muxOptions = nullptr;
   if (std::strcmp(format->muxer, "webp") == 0) av_dict_set(&muxOptions, "loop", "0", 0);  // for ever
   result = avformat_write_header(s.muxer, &muxOptions);
   av_dict_free(&muxOptions);
-  if (result < 0) return fail(avError(result));
+  if (result < 0) return fail(h, avError(result));
   s.headerWritten = true;
   avio_flush(s.muxer->pb);
-  if (s.muxer->pb->error < 0) return fail(avError(s.muxer->pb->error));
+  if (s.muxer->pb->error < 0) return fail(h, avError(s.muxer->pb->error));
   return true;
 }
 
 // ---- Writing -----------------------------------------------------------------
 
-bool Encoder::picture(const uint32_t* pixels, int64_t repeat) {
-  if (!state_) return false;
-  State& s = *state_;
+bool writePicture(void* film, const uint32_t* pixels, int64_t repeat) {
+  Handle& h = handleOf(film);
+  if (!h.state) return false;
+  State& s = *h.state;
   if (repeat <= 0) return true;
   int result = av_frame_make_writable(s.picture);
-  if (result < 0) return fail(avError(result));
+  if (result < 0) return fail(h, avError(result));
   const VideoSettings& v = s.settings;
   const uint8_t* source[1] = {reinterpret_cast<const uint8_t*>(pixels)};
   const int stride[1] = {v.width * 4};
@@ -397,29 +378,32 @@ bool Encoder::picture(const uint32_t* pixels, int64_t repeat) {
   }
   for (int64_t i = 0; i < repeat; ++i) {
     s.picture->pts = s.videoPts++;
-    if ((result = s.encode(s.video, s.videoStream, s.picture)) < 0) return fail(avError(result));
+    if ((result = s.encode(s.video, s.videoStream, s.picture)) < 0) return fail(h, avError(result));
   }
   return true;
 }
 
-bool Encoder::sound(const int16_t* values, size_t count) {
-  if (!state_) return false;
-  State& s = *state_;
+bool writeSound(void* film, const int16_t* values, size_t count) {
+  Handle& h = handleOf(film);
+  if (!h.state) return false;
+  State& s = *h.state;
   if (!s.audio || count == 0) return true;
   const int room = swr_get_out_samples(s.resampler, static_cast<int>(count));
   std::vector<uint8_t> converted(static_cast<size_t>(room) * av_get_bytes_per_sample(s.audio->sample_fmt));
   uint8_t* out[1] = {converted.data()};
   const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(values)};
   const int made = swr_convert(s.resampler, out, room, in, static_cast<int>(count));
-  if (made < 0) return fail(avError(made));
-  if (av_audio_fifo_write(s.fifo, reinterpret_cast<void**>(out), made) != made) return fail(avError(AVERROR(ENOMEM)));
+  if (made < 0) return fail(h, avError(made));
+  if (av_audio_fifo_write(s.fifo, reinterpret_cast<void**>(out), made) != made)
+    return fail(h, avError(AVERROR(ENOMEM)));
   const int result = s.drainSound(false);
-  return result < 0 ? fail(avError(result)) : true;
+  return result < 0 ? fail(h, avError(result)) : true;
 }
 
-bool Encoder::close() {
-  if (!state_) return false;
-  State& s = *state_;
+bool closeFilm(void* film) {
+  Handle& h = handleOf(film);
+  if (!h.state) return false;
+  State& s = *h.state;
   int result = 0;
   if (s.audio) {
     // What the resampler still holds, then the rest of the FIFO.
@@ -431,47 +415,29 @@ bool Encoder::close() {
       if (made > 0) av_audio_fifo_write(s.fifo, reinterpret_cast<void**>(out), made);
     }
     if ((result = s.drainSound(true)) < 0 || (result = s.encode(s.audio, s.audioStream, nullptr)) < 0)
-      return fail(avError(result));
+      return fail(h, avError(result));
   }
-  if ((result = s.encode(s.video, s.videoStream, nullptr)) < 0) return fail(avError(result));
-  if ((result = av_write_trailer(s.muxer)) < 0) return fail(avError(result));
-  if (s.muxer->pb->error < 0) return fail(avError(s.muxer->pb->error));
-  if ((result = avio_closep(&s.muxer->pb)) < 0) return fail(avError(result));
+  if ((result = s.encode(s.video, s.videoStream, nullptr)) < 0) return fail(h, avError(result));
+  if ((result = av_write_trailer(s.muxer)) < 0) return fail(h, avError(result));
+  if (s.muxer->pb->error < 0) return fail(h, avError(s.muxer->pb->error));
+  if ((result = avio_closep(&s.muxer->pb)) < 0) return fail(h, avError(result));
   const bool committed = s.out->commit();  // says why when it cannot
-  state_.reset();
+  h.state.reset();
   return committed;
 }
 
-void Encoder::discard() { state_.reset(); }
-
-bool Encoder::isOpen() const { return state_ != nullptr; }
-bool Encoder::hasSound() const { return state_ && state_->audio; }
-int64_t Encoder::framesWritten() const { return state_ ? state_->videoPts : 0; }
-const std::string& Encoder::error() const { return error_; }
-
 // ---- The module's calls --------------------------------------------------------
 
-namespace {
-
-Encoder* film(void* f) { return static_cast<Encoder*>(f); }
-const Encoder* film(const void* f) { return static_cast<const Encoder*>(f); }
-
 const VideoModuleCalls CALLS = {
-    [] { return static_cast<void*>(new (std::nothrow) Encoder()); },
-    [](void* f) { delete film(f); },
-    [](void* f, const char* path, const VideoSettings* settings) { return film(f)->open(path, *settings); },
-    [](void* f, const uint32_t* pixels, int64_t repeat) { return film(f)->picture(pixels, repeat); },
-    [](void* f, const int16_t* values, size_t count) { return film(f)->sound(values, count); },
-    [](void* f) { return film(f)->close(); },
-    [](void* f) { film(f)->discard(); },
-    [](const void* f) { return film(f)->isOpen(); },
-    [](const void* f) { return film(f)->hasSound(); },
-    [](const void* f) { return film(f)->framesWritten(); },
-    [](const void* f) { return film(f)->error().c_str(); },
-    [] {
-      static const std::string list = formatList();
-      return list.c_str();
-    },
+    .create = [] { return static_cast<void*>(new (std::nothrow) Handle()); },
+    .destroy = [](void* film) { delete static_cast<Handle*>(film); },
+    .open = openFilm,
+    .picture = writePicture,
+    .sound = writeSound,
+    .close = closeFilm,
+    .discard = discardFilm,
+    .isOpen = [](const void* film) { return handleOf(film).state != nullptr; },
+    .error = [](const void* film) { return handleOf(film).error.c_str(); },
 };
 
 }  // namespace

@@ -97,14 +97,7 @@ void VideoFile::discard() {
 }
 
 bool VideoFile::isOpen() const { return film_ && module().calls->isOpen(film_); }
-bool VideoFile::hasSound() const { return film_ && module().calls->hasSound(film_); }
-int64_t VideoFile::framesWritten() const { return film_ ? module().calls->framesWritten(film_) : 0; }
 const std::string& VideoFile::path() const { return path_; }
 const std::string& VideoFile::error() const { return error_; }
-
-std::string availableVideoFormats() {
-  const Module& m = module();
-  return m.calls ? m.calls->formats() : std::string();
-}
 
 }  // namespace praxi

@@ -50,8 +50,6 @@ class VideoFile {
   void discard();
 
   bool isOpen() const;
-  bool hasSound() const;
-  int64_t framesWritten() const;
   const std::string& path() const;
   // "PATH: reason" for a refusal before the file existed; empty once a
   // failure of the file itself has been said on standard error.
@@ -62,10 +60,5 @@ class VideoFile {
   std::string path_, error_;
   bool failed();  // takes the module's reason into error()
 };
-
-// The extensions with all their encoders in this build of the libraries, as
-// ".webm (VP9 + Opus), .mkv (FFV1 + FLAC)"; empty when there are none or the
-// film module cannot be loaded.
-std::string availableVideoFormats();
 
 }  // namespace praxi

@@ -19,10 +19,7 @@ struct VideoModuleCalls {
   bool (*close)(void* film);
   void (*discard)(void* film);
   bool (*isOpen)(const void* film);
-  bool (*hasSound)(const void* film);
-  int64_t (*framesWritten)(const void* film);
   const char* (*error)(const void* film);  // as VideoFile::error()
-  const char* (*formats)();                // as availableVideoFormats()
 };
 
 }  // namespace praxi
