@@ -13,6 +13,7 @@ endforeach()
 list(APPEND _write_cases
   "runner.png|praxi912-runner|frame-000040.png|-n,41,--png,40,--png-prefix,@DIR@/frame-"
   "runner.wav|praxi912-runner|sound.wav|-n,20,--wav,@DIR@/sound.wav"
+  "runner.video|praxi912-runner|film.mkv|-n,20,--quiet,--video,@DIR@/film.mkv"
   "sheet|sheet|sheet-font8.png:sheet-font16.png:sheet-clipart.png|--out-dir,@DIR@"
   "sheet.zoom|sheet|zoom.png|--zoom,AM,--out,@DIR@/zoom.png")
 
@@ -31,3 +32,19 @@ foreach(_case IN LISTS _write_cases)
       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sdl-leaks.supp")
   endif()
 endforeach()
+
+# A reader that stops early (head) closes the runner's standard output: the
+# run ends as a failed write, with its line and status 1, and keeps no WAV.
+if(TARGET praxi912-runner)
+  add_test(NAME write_failure.runner.closed_pipe
+    COMMAND bash -c [[
+      dir=$1/closed-pipe; rm -rf "$dir"; mkdir -p "$dir"
+      "$0" --frames 3000 --hash --wav "$dir/w.wav" 2>"$dir/../closed-pipe.err" | head -n 1 >/dev/null
+      status=${PIPESTATUS[0]}
+      [ "$status" = 1 ] || { echo "status $status"; exit 1; }
+      grep -qx "praxi912-runner: cannot write standard output: Broken pipe" "$dir/../closed-pipe.err" || { cat "$dir/../closed-pipe.err"; exit 1; }
+      left=$(find "$dir" -type f); [ -z "$left" ] || { echo "left behind: $left"; exit 1; }]]
+      $<TARGET_FILE:praxi912-runner> ${CMAKE_CURRENT_BINARY_DIR}/write-failures)
+  set_tests_properties(write_failure.runner.closed_pipe PROPERTIES LABELS files TIMEOUT 60
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sdl-leaks.supp")
+endif()

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "OutputFile.h"
 #include "Owned.h"
 #include "Png.h"
 #include "imaging/IMG.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
   line.needs("--font", "--zoom");
   line.needs("--out", "--zoom");
   if (const int status = line.parse(argc, argv); status >= 0) return status;
+  ignoreWriteSignals();
 
   if (line.count("--zoom") > 0) return writeZoom(zoom, font == "font16", out) ? 0 : 1;
 
