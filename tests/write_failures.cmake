@@ -48,3 +48,13 @@ if(TARGET praxi912-runner)
   set_tests_properties(write_failure.runner.closed_pipe PROPERTIES LABELS files TIMEOUT 60
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sdl-leaks.supp")
 endif()
+
+# The number options of the silence scan and the examples, at the ends of
+# their ranges.
+if(TARGET praxi912-silence AND TARGET example-csine)
+  add_test(NAME tools.number_ranges
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/number_ranges.sh $<TARGET_FILE:praxi912-silence>
+            $<TARGET_FILE:example-csine> ${CMAKE_CURRENT_BINARY_DIR}/number-ranges)
+  set_tests_properties(tools.number_ranges PROPERTIES LABELS files TIMEOUT 60
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sdl-leaks.supp")
+endif()
