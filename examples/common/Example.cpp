@@ -12,6 +12,7 @@
 
 
 #include "CommandLine.h"
+#include "OutputFile.h"
 #include "Png.h"
 #include "platform/FPS.h"
 #include "platform/SDLDPY.h"
@@ -94,8 +95,9 @@ int run(int argc, char** argv, const char* title, const DrawFrame& draw) {
   Options options;
   CommandLine line(title);
   line.number("--frames", options.frames, "number of frames to run", 1, INT32_MAX);
-  line.text("--out", options.out, "run headless and write the last frame to this PNG file");
+  line.path("--out", options.out, "run headless and write the last frame to this PNG file");
   if (const int status = line.parse(argc, argv); status >= 0) return status;
+  ignoreWriteSignals();
   const bool headless = !options.out.empty();
   if (headless && options.frames < 0) options.frames = 100;
 

@@ -92,23 +92,33 @@ int32_t* IMGRunTableMirror(int32_t a, int32_t b);  // min(|a|, |b|) runs filled 
 // every word is dropped on the way out. The readers accept PNM types 1 to 6 and
 // never read past the end of their input: one that ends inside the header is
 // refused; one that ends inside the raster gives the image with every value not
-// read as 0, so the missing pixels (or channels) are black. A width x height
-// above IMG_READ_LIMIT is refused, and so is a header that runs past
-// IMG_HEADER_LIMIT bytes (comments included). In a plain raster a run of
-// IMG_RUN_LIMIT bytes without a digit, or of digits, ends the input. Neither
-// reader can hang on an endless stream such as /dev/zero.
+// read as 0, so the missing pixels (or channels) are black.
 //
-// The image is made at its full size before the raster is read, since data
-// that ends early still gives a whole image (black where it ran out). So a
-// 17-byte header can ask for IMG_READ_LIMIT pixels, 64 MiB, also in memory
-// where the size is known: the defined black tail forces it. The memory is
+// Sizes. A valid image whose data is all there loads at any size the
+// allocation can hold, up to IMG_PIXEL_LIMIT pixels. Above IMG_READ_LIMIT
+// pixels an image is made only when the input shows at least the least raster
+// its header asks for (a digit for each plain value, the bytes of a raw
+// raster): data in memory and a regular file tell their size, a pipe or a
+// device does not and is held to IMG_READ_LIMIT. So a few bytes of header can
+// never force gigabytes, and the black tail of cut-short data stays a small
+// image's. The maxPixels overloads refuse, besides, anything past the
+// caller's own limit.
+//
+// Endless input. Data in memory always ends and is read as it stands, however
+// long its comments or runs of separators. A file may be an endless stream
+// (/dev/zero, a pipe), so there the header may take at most IMG_HEADER_LIMIT
+// bytes (comments included), and a run of IMG_RUN_LIMIT bytes without a digit,
+// or of digits, in a plain raster ends the input. No reader can hang.
+//
+// The image is made at its full size before the raster is read. The memory is
 // zero-filled fresh pages that the reader leaves untouched beyond what the
 // data fills: measured in the Release build, IMGParsePNM("P5 4096 4096 255\n")
 // reserves 64 MiB and leaves the peak resident size where it was (2.3 MiB).
 
-constexpr int64_t IMG_READ_LIMIT = int64_t{1} << 24;  // most pixels a reader makes an image of
-constexpr int64_t IMG_HEADER_LIMIT = 4096;            // most bytes a PNM header may take
-constexpr int64_t IMG_RUN_LIMIT = 4096;               // most bytes one plain raster value's run may take
+constexpr int64_t IMG_PIXEL_LIMIT = INT32_MAX;        // most pixels a reader makes an image of
+constexpr int64_t IMG_READ_LIMIT = int64_t{1} << 24;  // most pixels from input that cannot show its raster
+constexpr int64_t IMG_HEADER_LIMIT = 4096;            // most bytes a PNM file's header may take
+constexpr int64_t IMG_RUN_LIMIT = 4096;               // most bytes one plain raster value's run may take in a file
 
 char* IMGToASCII(const IMG* img);        // new text owned by the caller (std::free); "IMG{}" for no pixels; null when refused
 IMG* IMGFromASCII(const char* text);     // image from the text form; null when text is null, "IMG", "{" or "P3\n" is missing,
@@ -122,7 +132,7 @@ IMG* IMGParsePNM(const char* data);      // the same for NUL-terminated data in 
                                          // zero bytes needs the sized form)
 IMG* IMGParsePNM(const char* data, size_t size);  // the same for exactly size bytes of data
 IMG* IMGLoadPNM(const char* path, int64_t maxPixels);  // IMGLoadPNM refusing images of more than maxPixels pixels
-IMG* IMGParsePNM(const char* data, size_t size, int64_t maxPixels);  // (the limit stays IMG_READ_LIMIT at most)
+IMG* IMGParsePNM(const char* data, size_t size, int64_t maxPixels);  // the same refusing more than maxPixels
 int32_t IMGFindText(const char* text, const char* pattern);  // index just past the first occurrence of pattern; 0 when there is
                                                              // none, pattern is empty or either is null
 

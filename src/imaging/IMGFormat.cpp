@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "imaging/IMGCompose.h"
 #include "imaging/IMGKernels.h"
 
@@ -33,9 +35,13 @@ void report() {
 constexpr const char* PPM_SIGNATURE = "PRAXI912 image";
 
 // Input bytes one at a time; -1 once the input is over, and nothing is read
-// past that point.
+// past that point. BOUNDED: whether the header and the runs of a plain raster
+// are bounded. Data in memory always ends, so it is read as it stands; a file
+// may be an endless stream (/dev/zero, a pipe), so its runs are bounded.
+// remaining(): the bytes still to come, -1 when the input cannot tell.
 class MemoryBytes {
  public:
+  static constexpr bool BOUNDED = false;
   MemoryBytes(const char* data, size_t size)
       : start_(reinterpret_cast<const unsigned char*>(data)), p_(start_), end_(p_ + size) {}
   int peek() const { return p_ < end_ ? *p_ : -1; }
@@ -43,6 +49,7 @@ class MemoryBytes {
   void skip() { p_ += p_ < end_ ? 1 : 0; }
   bool over() const { return p_ >= end_; }
   int64_t position() const { return p_ - start_; }
+  int64_t remaining() const { return end_ - p_; }
   void end() { p_ = end_; }
 
  private:
@@ -53,7 +60,11 @@ class MemoryBytes {
 
 class FileBytes {
  public:
-  explicit FileBytes(std::FILE* file) : file_(file) {}
+  static constexpr bool BOUNDED = true;
+  explicit FileBytes(std::FILE* file) : file_(file) {
+    struct stat status = {};
+    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) size_ = status.st_size;
+  }
   int peek() {
     if (ahead_ == NONE) ahead_ = std::getc(file_);
     return ahead_ == EOF ? -1 : ahead_;
@@ -69,6 +80,7 @@ class FileBytes {
   void skip() { next(); }
   bool over() { return peek() < 0; }
   int64_t position() const { return position_; }
+  int64_t remaining() const { return size_ < 0 ? -1 : std::max<int64_t>(size_ - position_, 0); }
   void end() { ahead_ = EOF; }  // and it stays so: peek reads no further
 
  private:
@@ -76,7 +88,14 @@ class FileBytes {
   std::FILE* file_;
   int ahead_ = NONE;
   int64_t position_ = 0;
+  int64_t size_ = -1;  // a regular file's size; -1 for a stream or device
 };
+
+// Whether the header may go on at this position.
+template <class Bytes>
+bool inHeader(const Bytes& in) {
+  return !Bytes::BOUNDED || in.position() < IMG_HEADER_LIMIT;
+}
 
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
@@ -85,33 +104,33 @@ bool isDigit(int c) { return c >= '0' && c <= '9'; }
 template <class Bytes>
 int64_t readSize(Bytes& in) {
   int64_t v = 0;
-  while (isDigit(in.peek()) && in.position() < IMG_HEADER_LIMIT) {
+  while (isDigit(in.peek()) && inHeader(in)) {
     v = std::min<int64_t>(v * 10 + (in.next() - '0'), int64_t{1} << 40);
   }
   return v;
 }
 
-// Skips to the next digit. A run of IMG_RUN_LIMIT bytes without one ends the
-// input, so an endless stream of blanks cannot hold the reader.
+// Skips to the next digit. In a file a run of IMG_RUN_LIMIT bytes without one
+// ends the input, so an endless stream of blanks cannot hold the reader.
 template <class Bytes>
 void skipToDigit(Bytes& in) {
   const int64_t limit = in.position() + IMG_RUN_LIMIT;
   while (in.peek() >= 0 && !isDigit(in.peek())) {
-    if (in.position() >= limit) return in.end();
+    if (Bytes::BOUNDED && in.position() >= limit) return in.end();
     in.skip();
   }
 }
 
 // A raster or pixel value: skips non-digits, then reads digits modulo 2^32
-// (values are not range-checked; a run of IMG_RUN_LIMIT digits ends the
-// input). 0 when the input ends first.
+// (values are not range-checked; in a file a run of IMG_RUN_LIMIT digits ends
+// the input). 0 when the input ends first.
 template <class Bytes>
 uint32_t readValue(Bytes& in) {
   skipToDigit(in);
   const int64_t limit = in.position() + IMG_RUN_LIMIT;
   uint32_t v = 0;
   while (isDigit(in.peek())) {
-    if (in.position() >= limit) {
+    if (Bytes::BOUNDED && in.position() >= limit) {
       in.end();
       break;
     }
@@ -130,11 +149,19 @@ uint32_t readDigit(Bytes& in) {
 
 uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) | b; }
 
-// A black w x h image, or null (reported) when it has more than `limit`
-// pixels (never more than IMG_READ_LIMIT) or memory runs out.
-IMG* newReadImage(int64_t w, int64_t h, int64_t limit = IMG_READ_LIMIT) {
-  limit = std::min(limit, IMG_READ_LIMIT);
-  if (w < 0 || h < 0 || w > limit || h > limit || w * h > limit) {
+// A black w x h image for a raster of at least leastBytes bytes a pixel
+// (fractions for bitmaps: leastBytes8 eighths of a byte), or null (reported)
+// when it has more than maxPixels pixels, or more than IMG_READ_LIMIT while
+// the input cannot show that many bytes to come, or memory runs out.
+template <class Bytes>
+IMG* newReadImage(const Bytes& in, int64_t w, int64_t h, int64_t leastBytes8, int64_t maxPixels) {
+  maxPixels = std::min(maxPixels, IMG_PIXEL_LIMIT);
+  if (w < 0 || h < 0 || w > maxPixels || h > maxPixels || w * h > maxPixels) {
+    report();
+    return nullptr;
+  }
+  // Sizes are at most 2^31 here, so the product stays far inside 64 bits.
+  if (w * h > IMG_READ_LIMIT && (in.remaining() < 0 || in.remaining() < w * h * leastBytes8 / 8)) {
     report();
     return nullptr;
   }
@@ -165,7 +192,7 @@ bool readPnmHeader(Bytes& in, Dialect dialect, PnmHeader& h) {
   int32_t filled = 0;
   while (h.type == 0 || filled < (h.type == 1 || h.type == 4 ? 2 : 3)) {
     const int c = in.peek();
-    if (c < 0 || in.position() >= IMG_HEADER_LIMIT) return false;
+    if (c < 0 || !inHeader(in)) return false;
     if (c <= 32 || c >= 127) {
       in.skip();
     } else if (c == 'P' && h.type == 0) {
@@ -176,7 +203,7 @@ bool readPnmHeader(Bytes& in, Dialect dialect, PnmHeader& h) {
     } else if (c == '#') {
       int d;
       do d = in.next();
-      while (d >= 0 && d != '\n' && in.position() < IMG_HEADER_LIMIT);
+      while (d >= 0 && d != '\n' && inHeader(in));
       if (d < 0) return false;
     } else {
       int64_t value = 0;
@@ -237,7 +264,10 @@ IMG* readPnm(Bytes& in, Dialect dialect, int64_t maxPixels) {
   }
   // In memory a raw bitmap keeps each row's padding bits as pixels.
   const int64_t width = h.type == 4 && dialect == Dialect::Memory ? (h.width + 7) / 8 * 8 : h.width;
-  IMG* img = newReadImage(width, h.height, maxPixels);
+  // The least raster a pixel can have, in eighths of a byte: a digit for a
+  // plain value, a bit of a raw bitmap, the bytes of a raw sample.
+  constexpr int64_t LEAST_EIGHTHS[7] = {0, 8, 8, 24, 1, 8, 24};
+  IMG* img = newReadImage(in, width, h.height, LEAST_EIGHTHS[h.type], maxPixels);
   if (img != nullptr) readPnmRaster(in, dialect, h.type, img);
   return img;
 }
@@ -306,7 +336,7 @@ IMG* IMGFromASCII(const char* text) {
   in.skip();
   readSize(in);
   in.skip();
-  IMG* img = newReadImage(width, height);
+  IMG* img = newReadImage(in, width, height, 24, IMG_PIXEL_LIMIT);
   if (img == nullptr) return nullptr;
   const size_t n = imgk::pixelCount(img);
   for (size_t k = 0; k < n && !in.over(); ++k) {
@@ -351,7 +381,7 @@ bool IMGSavePPM(const IMG* img, const char* path) {
   return ok;
 }
 
-IMG* IMGLoadPNM(const char* path) { return IMGLoadPNM(path, IMG_READ_LIMIT); }
+IMG* IMGLoadPNM(const char* path) { return IMGLoadPNM(path, IMG_PIXEL_LIMIT); }
 
 IMG* IMGLoadPNM(const char* path, int64_t maxPixels) {
   std::FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
@@ -373,7 +403,7 @@ IMG* IMGParsePNM(const char* data) {
   return IMGParsePNM(data, std::strlen(data));
 }
 
-IMG* IMGParsePNM(const char* data, size_t size) { return IMGParsePNM(data, size, IMG_READ_LIMIT); }
+IMG* IMGParsePNM(const char* data, size_t size) { return IMGParsePNM(data, size, IMG_PIXEL_LIMIT); }
 
 IMG* IMGParsePNM(const char* data, size_t size, int64_t maxPixels) {
   if (data == nullptr) {

@@ -110,9 +110,12 @@ TEST(IMGFormat, TextFormReadsBackWhatItWrote) {
 }
 
 TEST(IMGFormat, TextFormReader) {
-  struct Case { const char* text; int32_t w, h; std::vector<uint32_t> pixels; };
+  struct Case { std::string text; int32_t w, h; std::vector<uint32_t> pixels; };
   const Case cases[] = {
       {"xx IMG{\nP3\n2 1\n255\n1 2 3 4 5 6", 2, 1, {0x010203, 0x040506}},  // no closing brace
+      // Text in memory always ends: any run of separators, any leading zeros.
+      {"IMG{\nP3\n2 1\n255\n1 2 3" + std::string(5000, ' ') + "4 5 6", 2, 1, {0x010203, 0x040506}},
+      {"IMG{\nP3\n1 1\n255\n" + std::string(5000, '0') + "4 5 6", 1, 1, {0x040506}},
       {"IMG{\nP3\n2 2\n255\n9 9 9 1", 2, 2, {0x090909, 0x010000, 0, 0}},  // ends early: the rest is black
       {"IMG{\nP3\n2 1\n255\n", 2, 1, {0, 0}},
       {"IMG{\nP3\n1 1\n255\n256 0 1\n}\n", 1, 1, {0x01000001}},  // no range check
@@ -121,7 +124,7 @@ TEST(IMGFormat, TextFormReader) {
       {"IMG{\nP3\n 2 1\n255\n", 0, 2, {}},  // a blank where digits belong reads as 0, and shifts the rest
   };
   for (const Case& c : cases) {
-    Image img(IMGFromASCII(c.text));
+    Image img(IMGFromASCII(c.text.c_str()));
     ASSERT_NE(img, nullptr) << c.text;
     EXPECT_EQ(img->width, c.w) << c.text;
     EXPECT_EQ(img->height, c.h) << c.text;
@@ -260,6 +263,13 @@ TEST(IMGFormat, HeaderTokens) {
       {"# first\nP5 1 1 # size\n 255\n\x41", 1, 1, {0x414141}},
       {"P5\t2\x7F" "1\r255\n\x01\x02", 2, 1, {0x010101, 0x020202}},  // blanks are codes <= 32 and >= 127
       {"P3 1 1 255 300 0 0", 1, 1, {0x012C0000}},  // samples are not scaled or range-checked
+      // The maximum value is read and never used: samples stand as they are.
+      {"P2 2 1 1\n1 0", 2, 1, {0x010101, 0}},
+      {"P2 1 1 15\n200", 1, 1, {0xC8C8C8}},
+      {"P3 1 1 65535\n1000 2 3", 1, 1, {0x03E80203}},
+      {"P5 1 1 65535\n\x41", 1, 1, {0x414141}},
+      {"P5 1 1 1\n\x41", 1, 1, {0x414141}},
+      {"P6 1 1 15\n\x01\x02\x03", 1, 1, {0x010203}},
   };
   for (const Case& c : cases)
     for (int fromFile = 0; fromFile < 2; ++fromFile) {
@@ -295,7 +305,7 @@ TEST(IMGFormat, PnmRefusals) {
   EXPECT_EQ(IMGLoadPNM(nullptr), nullptr);
   EXPECT_EQ(IMGLoadPNM("/nonexistent-folder/x.pnm"), nullptr);
 
-  // A caller's smaller pixel limit; a larger one stays the library's.
+  // A caller's smaller pixel limit; a larger one still needs the data there.
   const std::string big = "P5 300 300 255\n";
   EXPECT_EQ(Image(IMGParsePNM(big.data(), big.size(), 89999)), nullptr);
   EXPECT_NE(Image(IMGParsePNM(big.data(), big.size(), 90000)), nullptr);
@@ -389,12 +399,43 @@ TEST(IMGFormat, EndlessStreamsEndTheRead) {
     ASSERT_NE(img, nullptr) << c.what;
     EXPECT_EQ(words(img.get()), c.pixels) << c.what;
   }
-  // The same bounds hold in memory.
-  EXPECT_EQ(parseInMemory("P5" + std::string(IMG_HEADER_LIMIT, ' ') + "1 1 255\n\x01"), nullptr);
-  EXPECT_NE(parseInMemory("P5" + std::string(IMG_HEADER_LIMIT - 20, ' ') + "1 1 255\n\x01"), nullptr);
-  Image gap = parseInMemory("P2 2 1 255\n5" + std::string(IMG_RUN_LIMIT + 1, ' ') + "6");
-  ASSERT_NE(gap, nullptr);
-  EXPECT_EQ(words(gap.get()), (std::vector<uint32_t>{0x050505, 0}));
+  // Data in memory always ends, so it is read as it stands: a long header,
+  // a long comment, a long run of separators. A file keeps the bounds.
+  const std::string longHeader = "P5" + std::string(IMG_HEADER_LIMIT, ' ') + "1 1 255\n\x41";
+  const std::string longComment = "P5 # " + std::string(5000, 'c') + "\n1 1 255\n\x41";
+  for (const std::string& bytes : {longHeader, longComment}) {
+    Image img = parseInMemory(bytes);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(words(img.get()), (std::vector<uint32_t>{0x414141}));
+    EXPECT_EQ(loadAsFile(bytes), nullptr);
+  }
+  const std::string gap = "P2 2 1 255\n5" + std::string(IMG_RUN_LIMIT + 1, ' ') + "6";
+  Image inMemory = parseInMemory(gap);
+  ASSERT_NE(inMemory, nullptr);
+  EXPECT_EQ(words(inMemory.get()), (std::vector<uint32_t>{0x050505, 0x060606}));
+  Image fromFile = loadAsFile(gap);
+  ASSERT_NE(fromFile, nullptr);
+  EXPECT_EQ(words(fromFile.get()), (std::vector<uint32_t>{0x050505, 0}));
+}
+
+// An image above IMG_READ_LIMIT pixels loads when its raster is all there;
+// the same header with its data cut short is refused, as a few bytes must
+// not make gigabytes.
+TEST(IMGFormat, LargeImagesLoadWhenTheirDataIsThere) {
+  const int32_t side = 4097;  // 4097 x 4097 > IMG_READ_LIMIT
+  std::string raster(static_cast<size_t>(side) * side, '\x07');
+  raster.back() = '\x09';
+  const std::string whole = "P5 4097 4097 255\n" + raster;
+  for (int fromFile = 0; fromFile < 2; ++fromFile) {
+    Image img = fromFile ? loadAsFile(whole) : parseInMemory(whole);
+    ASSERT_NE(img, nullptr) << (fromFile ? "file" : "memory");
+    EXPECT_EQ(img->width, side);
+    EXPECT_EQ(img->height, side);
+    EXPECT_EQ(img->pixels[0], 0x070707u);
+    EXPECT_EQ(img->pixels[size_t(side) * side - 1], 0x090909u);
+    const std::string cut = whole.substr(0, whole.size() - 1);
+    EXPECT_EQ(fromFile ? loadAsFile(cut) : parseInMemory(cut), nullptr) << (fromFile ? "file" : "memory");
+  }
 }
 
 }  // namespace

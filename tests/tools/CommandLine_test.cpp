@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct Fields {
   int64_t frames = -7;
   uint32_t clock = 7;
   uint64_t seed = 7;
+  std::string out = "default.png";
+  std::string zoom;
 };
 
 // Parses "prog ARGS..." into fresh fields; the status and what went to stderr.
@@ -27,6 +30,9 @@ int parseInto(std::vector<std::string> args, Fields& fields, std::string& errors
   line.number("-n,--frames", fields.frames, "an int64", 1, 999999999999);
   line.number("--clock", fields.clock, "a uint32", 0, UINT32_MAX);
   line.number("--seed", fields.seed, "a uint64", 0, UINT64_MAX);
+  line.path("--out", fields.out, "a file");
+  line.text("--zoom", fields.zoom, "characters");
+  line.needs("--out", "--zoom");
   args.insert(args.begin(), "/some/where/prog");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -75,6 +81,8 @@ TEST(CommandLine, RefusesAnythingElseWithOneLineSayingTheRange) {
        "prog: --seed 18446744073709551616: must be a whole number 0 ... 18446744073709551615\n"},
       {{"--seed", "1e3"}, "prog: --seed 1e3: must be a whole number 0 ... 18446744073709551615\n"},
       {{"--seed", " 5"}, "prog: --seed  5: must be a whole number 0 ... 18446744073709551615\n"},
+      {{"--digit", "19"}, "prog: --digit 19: must be a whole number 1 ... 8\n"},
+      {{"--digit", "99"}, "prog: --digit 99: must be a whole number 1 ... 8\n"},
   };
   for (const Case& c : cases) {
     Fields fields;
@@ -82,6 +90,29 @@ TEST(CommandLine, RefusesAnythingElseWithOneLineSayingTheRange) {
     EXPECT_EQ(parseInto(c.args, fields, errors), 2) << c.line;
     EXPECT_EQ(errors, c.line);
   }
+}
+
+TEST(CommandLine, ParserErrorsAreOneLineWithStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--small", "1", "--small", "2"},  // given twice
+      {"--bogus"},                       // unknown option
+      {"stray"},                         // an argument nothing takes
+      {"--small"},                       // its value missing
+      {"--out", ""},                     // an empty path
+      {"--out", "z.png"},                // needs --zoom
+  };
+  for (const std::vector<std::string>& args : cases) {
+    Fields fields;
+    std::string errors;
+    EXPECT_EQ(parseInto(args, fields, errors), 2) << args[0];
+    EXPECT_EQ(errors.rfind("prog: ", 0), 0u) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+  Fields fields;
+  std::string errors;
+  ASSERT_EQ(parseInto({"--zoom", "AB", "--out", "z.png", "--digit", "8"}, fields, errors), -1) << errors;
+  EXPECT_EQ(fields.out, "z.png");
+  EXPECT_EQ(fields.digit, 8);
 }
 
 }  // namespace

@@ -121,6 +121,13 @@ TEST(RunnerOptions, RefusesWithOneLine) {
   const std::string badScript = keyScript("bad", "1 a\n\n2 b c\n");
   const std::string folder = testing::TempDir();
   const std::string missing = badScript + ".none";
+  // Lines of a comment each, one block past the bound.
+  const std::string hugeScript = keyScript("huge", "");
+  {
+    std::ofstream out(hugeScript, std::ios::binary);
+    const std::string comment = "#" + std::string(1022, 'c') + "\n";
+    for (int i = 0; i < 64 * 1024 + 1; ++i) out << comment;
+  }
   const std::string video = "praxi912-runner: --video: --frame-cost and --line-cost would let the clock run ahead of "
                             "the sound; film without them\n";
   const std::vector<Case> cases = {
@@ -143,6 +150,17 @@ TEST(RunnerOptions, RefusesWithOneLine) {
       {{"--video", "f.mp4", "--frame-cost", "1"}, video},
       {{"--video", "f.mp4", "--line-cost", "1"}, video},
       {{"--video", "f.mp4", "--from", "10", "-n", "10"}, "praxi912-runner: --from 10: the run has only 10 frames\n"},
+      // Endless or huge key scripts end in a refusal, not in memory.
+      {{"--keys", "/dev/zero"}, "praxi912-runner: /dev/zero:1: a line longer than 64 KiB\n"},
+      {{"--keys", hugeScript}, "praxi912-runner: --keys " + hugeScript + ": longer than 64 MiB, not a key script\n"},
+      // An empty path names no file; parser errors read like every refusal.
+      {{"--keys", ""}, "praxi912-runner: --keys: an empty path\n"},
+      {{"--wav", ""}, "praxi912-runner: --wav: an empty path\n"},
+      {{"--video", ""}, "praxi912-runner: --video: an empty path\n"},
+      {{"-n", "1", "--frames", "2"}, "praxi912-runner: --frames: At Most 1 required but received 2\n"},
+      {{"--frames"}, "praxi912-runner: --frames: 1 required N missing\n"},
+      {{"--bogus"}, "praxi912-runner: The following argument was not expected: --bogus\n"},
+      {{"stray"}, "praxi912-runner: The following argument was not expected: stray\n"},
   };
   for (const Case& c : cases) {
     const Parsed p = parse(c.args);
@@ -150,6 +168,48 @@ TEST(RunnerOptions, RefusesWithOneLine) {
     EXPECT_EQ(p.errors, c.line);
   }
   std::remove(badScript.c_str());
+  std::remove(hugeScript.c_str());
+}
+
+// Every number option at both ends of its range and just past them.
+TEST(RunnerOptions, NumbersAtTheEndsOfTheirRanges) {
+  struct Range {
+    std::string option;
+    uint64_t min, max;
+    uint64_t (*field)(const Options&);
+  };
+  const std::vector<Range> ranges = {
+      {"--frames", 1, LAST_FRAME, [](const Options& o) { return uint64_t(o.frames); }},
+      {"--cycles", 1, LAST_FRAME, [](const Options& o) { return uint64_t(o.cycles); }},
+      {"--clock-start", 0, UINT32_MAX, [](const Options& o) { return uint64_t(o.clockStartMs); }},
+      {"--frame-cost", 0, UINT32_MAX, [](const Options& o) { return uint64_t(o.frameCostMs); }},
+      {"--line-cost", 0, UINT32_MAX, [](const Options& o) { return uint64_t(o.lineCostUs); }},
+      {"--storm", 0, UINT64_MAX, [](const Options& o) { return o.stormSeed; }},
+      {"--video-fps", 1, 240, [](const Options& o) { return uint64_t(o.video.fps); }},
+      {"--scale", 1, 8, [](const Options& o) { return uint64_t(o.video.scale); }},
+      {"--crf", 0, 63, [](const Options& o) { return uint64_t(o.video.crf); }},
+      {"--bitrate", 1, 1000000000, [](const Options& o) { return uint64_t(o.video.bitrate); }},
+      {"--from", 0, LAST_FRAME, [](const Options& o) { return uint64_t(o.videoFrom); }},
+  };
+  for (const Range& r : ranges) {
+    const std::string refusal = "praxi912-runner: " + r.option + " %s: must be a whole number " +
+                                std::to_string(r.min) + " ... " + std::to_string(r.max) + "\n";
+    for (const uint64_t value : {r.min, r.max}) {
+      const Parsed p = parse({r.option, std::to_string(value)});
+      EXPECT_EQ(p.status, -1) << r.option << " " << value << ": " << p.errors;
+      EXPECT_EQ(r.field(p.options), value) << r.option;
+    }
+    // Just past each end; past UINT64_MAX is one more digit's worth.
+    std::vector<std::string> past = {r.max == UINT64_MAX ? "18446744073709551616" : std::to_string(r.max + 1)};
+    if (r.min > 0) past.push_back(std::to_string(r.min - 1));
+    for (const std::string& value : past) {
+      const Parsed p = parse({r.option, value});
+      EXPECT_EQ(p.status, 2) << r.option << " " << value;
+      char line[256];
+      std::snprintf(line, sizeof line, refusal.c_str(), value.c_str());
+      EXPECT_EQ(p.errors, line);
+    }
+  }
 }
 
 // Costs and a late --from matter only to a film.

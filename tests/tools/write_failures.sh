@@ -10,7 +10,8 @@
 #   full      each file is a link to /dev/full (a device is written in place)
 #   readonly  the folder has no write permission (see "As whom" below)
 #   missing   the folder does not exist
-#   limit     a file-size limit of 1 KiB, SIGXFSZ ignored, so writes fail with EFBIG
+#   limit     a file-size limit of 1 KiB: the tool itself must turn SIGXFSZ
+#             into a failed write (EFBIG), or it dies without a word
 # A control run first writes the files into a writable folder: they must be
 # there and larger than the limit, so no case passes for a reason of its own.
 #
@@ -106,8 +107,7 @@ expect_refused "$dir"
 mode=limit
 dir=$scratch/limit
 mkdir "$dir" && chmod 777 "$dir"
-# Ignored signals stay ignored across exec.
-run "$dir" bash -c 'trap "" XFSZ; ulimit -f 1; exec "$@"' limit
+run "$dir" bash -c 'ulimit -f 1; exec "$@"' limit
 expect_refused "$dir"
 
 exit $((failures > 0))

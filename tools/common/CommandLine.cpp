@@ -23,12 +23,36 @@ struct Number {
   CLI::Option* option = nullptr;
 };
 
+// A path option, checked for emptiness once CLI11 is done.
+struct Path {
+  std::string name;  // "--wav"
+  const std::string* value;
+  CLI::Option* option;
+};
+
+// "--frames" of "-n,--frames"; the last name is the one refusals say.
+std::string longName(const std::string& flags) { return flags.substr(flags.rfind(',') + 1); }
+
 }  // namespace
 
 struct CommandLine::Parser {
   CLI::App app;
   std::list<Number> numbers;  // the options keep pointers to their texts
+  std::vector<Path> paths;
 };
+
+namespace {
+
+// CLI11's message as one line: its errors are sentences without the program's
+// name, some of them spread over lines.
+std::string oneLine(std::string message) {
+  for (char& c : message)
+    if (c == '\n') c = ' ';
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  return message;
+}
+
+}  // namespace
 
 bool parseDecimal(const std::string& text, uint64_t max, uint64_t& value) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -41,7 +65,7 @@ bool parseDecimal(const std::string& text, uint64_t max, uint64_t& value) {
   return true;
 }
 
-CommandLine::CommandLine(const std::string& description) : parser_(new Parser{CLI::App{description}, {}}) {}
+CommandLine::CommandLine(const std::string& description) : parser_(new Parser{CLI::App{description}, {}, {}}) {}
 
 CommandLine::~CommandLine() = default;
 
@@ -54,8 +78,12 @@ void CommandLine::text(const std::string& flags, std::string& value, const std::
   parser_->app.add_option(flags, value, help)->type_name(typeName);
 }
 
-void CommandLine::requiredText(const std::string& flags, std::string& value, const std::string& help) {
-  parser_->app.add_option(flags, value, help)->required();
+void CommandLine::path(const std::string& flags, std::string& value, const std::string& help) {
+  parser_->paths.push_back({longName(flags), &value, parser_->app.add_option(flags, value, help)});
+}
+
+void CommandLine::requiredPath(const std::string& flags, std::string& value, const std::string& help) {
+  parser_->paths.push_back({longName(flags), &value, parser_->app.add_option(flags, value, help)->required()});
 }
 
 void CommandLine::texts(const std::string& flags, std::vector<std::string>& values, const std::string& help) {
@@ -71,7 +99,7 @@ template <class T>
 void CommandLine::addNumber(const std::string& flags, T& value, const std::string& help, uint64_t min,
                             uint64_t max) {
   Number& number = parser_->numbers.emplace_back();
-  number.name = flags.substr(flags.rfind(',') + 1);
+  number.name = longName(flags);
   number.min = min;
   number.max = max;
   number.store = [&value](uint64_t v) { value = static_cast<T>(v); };
@@ -104,15 +132,32 @@ void CommandLine::flag(const std::string& flags, bool& value, const std::string&
   parser_->app.add_flag(flags, value, help);
 }
 
+void CommandLine::needs(const std::string& option, const std::string& other) {
+  parser_->app.get_option(option)->needs(parser_->app.get_option(other));
+}
+
+void CommandLine::excludes(const std::string& option, const std::string& other) {
+  parser_->app.get_option(option)->excludes(parser_->app.get_option(other));
+}
+
 size_t CommandLine::count(const std::string& name) const { return parser_->app.count(name); }
 
 int CommandLine::parse(int argc, char** argv) {
+  const std::string program = argc > 0 ? std::string(argv[0]).substr(std::string(argv[0]).rfind('/') + 1) : "";
   try {
     parser_->app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::Success& e) {  // --help: the page, status 0
     return parser_->app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), oneLine(e.what()).c_str());
+    return 2;
   }
-  const std::string program = argc > 0 ? std::string(argv[0]).substr(std::string(argv[0]).rfind('/') + 1) : "";
+  for (const Path& path : parser_->paths) {
+    if (path.option->count() > 0 && path.value->empty()) {
+      std::fprintf(stderr, "%s: %s: an empty path\n", program.c_str(), path.name.c_str());
+      return 2;
+    }
+  }
   for (const Number& number : parser_->numbers) {
     uint64_t value = 0;
     if (number.option->count() == 0) continue;

@@ -29,7 +29,10 @@ class CommandLine {
   // positional argument). Values are written by parse().
   void text(const std::string& flags, std::string& value, const std::string& help);
   void text(const std::string& flags, std::string& value, const std::string& help, const std::string& typeName);
-  void requiredText(const std::string& flags, std::string& value, const std::string& help);
+  // A file or folder: as text(), but an empty value is refused, as an empty
+  // path names nothing (and a folder's "" would mean the root of a join).
+  void path(const std::string& flags, std::string& value, const std::string& help);
+  void requiredPath(const std::string& flags, std::string& value, const std::string& help);
   void texts(const std::string& flags, std::vector<std::string>& values, const std::string& help);  // repeatable
   void choice(const std::string& flags, std::string& value, const std::string& help,
               const std::vector<std::string>& allowed);
@@ -42,11 +45,17 @@ class CommandLine {
   void number(const std::string& flags, uint64_t& value, const std::string& help, uint64_t min, uint64_t max);
   void flag(const std::string& flags, bool& value, const std::string& help);
 
+  // Options that only make sense together, or never together ("--out",
+  // "--zoom"): parse() refuses a command line that breaks the rule.
+  void needs(const std::string& option, const std::string& other);
+  void excludes(const std::string& option, const std::string& other);
+
   // How often the option named `name` ("--frames") was given.
   size_t count(const std::string& name) const;
 
-  // -1 when the program goes on; otherwise the status to exit with, after
-  // the help or an error was printed (as CLI11 prints them, but for numbers).
+  // -1 when the program goes on; otherwise the status to exit with: 0 after
+  // --help, 2 after a refusal, which is one line on stderr starting with the
+  // program's name ("PROGRAM: --frames: given twice").
   int parse(int argc, char** argv);
 
  private:

@@ -2,6 +2,7 @@
 #include "OutputFile.h"
 
 #include <fcntl.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,11 @@ namespace {
 constexpr int TEMPORARY_NAME_TRIES = 100;
 
 }  // namespace
+
+void ignoreWriteSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 OutputFile::OutputFile(std::string target) : target_(std::move(target)), path_(target_) {
   struct stat status = {};

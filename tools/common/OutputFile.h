@@ -22,6 +22,11 @@
 
 namespace praxi {
 
+// A closed pipe (SIGPIPE) and the file-size limit (SIGXFSZ) would end the
+// process without a word and leave the temporary files; ignored, they come
+// back as failed writes (EPIPE, EFBIG) that report and clean up as any other.
+void ignoreWriteSignals();
+
 class OutputFile {
  public:
   explicit OutputFile(std::string target);  // creates the temporary file; ok() tells whether it could

@@ -45,24 +45,49 @@ bool parseKeyPress(const std::string& text, KeyPress& press) {
   return parseFrame(text.substr(0, colon), press.frame) && parseKey(text.substr(colon + 1), press.symbol);
 }
 
+// A key script is read from wherever --keys points, an endless device or
+// pipe too, so its lines and its whole are bounded; a real script of keys and
+// comments is far smaller.
+constexpr size_t KEY_SCRIPT_LINE_LIMIT = 64 * 1024;
+constexpr size_t KEY_SCRIPT_LIMIT = 64 * 1024 * 1024;
+
 // Lines "FRAME KEY"; '#' starts a comment.
 std::string readKeyScript(const std::string& path, std::vector<KeyPress>& keys) {
   // A folder opens as a stream that just reads nothing.
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return "--keys " + path + ": a folder, not a key script";
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return "cannot read the key script " + path;
   std::string line;
-  for (int32_t number = 1; std::getline(in, line); ++number) {
-    line = line.substr(0, line.find('#'));
-    std::istringstream fields(line);
+  int32_t number = 1;
+  // Takes the line read so far; false when it is no key line.
+  const auto endLine = [&]() {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    line.clear();
     std::string frame, key, extra;
-    if (!(fields >> frame)) continue;
+    if (!(fields >> frame)) return true;
     KeyPress press = {};
     if (!(fields >> key) || (fields >> extra) || !parseFrame(frame, press.frame) || !parseKey(key, press.symbol))
-      return path + ":" + std::to_string(number) + ": expected \"FRAME KEY\"";
+      return false;
     keys.push_back(press);
+    return true;
+  };
+  std::vector<char> block(64 * 1024);
+  for (size_t total = 0; in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0;) {
+    const size_t got = static_cast<size_t>(in.gcount());
+    if ((total += got) > KEY_SCRIPT_LIMIT) return "--keys " + path + ": longer than 64 MiB, not a key script";
+    for (size_t i = 0; i < got; ++i) {
+      if (block[i] == '\n') {
+        if (!endLine()) return path + ":" + std::to_string(number) + ": expected \"FRAME KEY\"";
+        ++number;
+      } else if (line.size() == KEY_SCRIPT_LINE_LIMIT) {
+        return path + ":" + std::to_string(number) + ": a line longer than 64 KiB";
+      } else {
+        line += block[i];
+      }
+    }
   }
+  if (!endLine()) return path + ":" + std::to_string(number) + ": expected \"FRAME KEY\"";
   return "";
 }
 
@@ -100,10 +125,10 @@ int parseOptions(int argc, char** argv, Options& options) {
       "more digits (283)."};
   app.number("-n,--frames", options.frames, "frames to run before Esc is pressed (default 250)", 1, LAST_FRAME);
   app.texts("-k,--key", keyArgs, "FRAME:KEY, press KEY at the key poll of FRAME (repeatable)");
-  app.text("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
+  app.path("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
   app.text("--png", pngList, "frames to write as PNG, as presented (list and ranges: 0,10-20)");
   app.text("--png-prefix", options.pngPrefix, "PNG path prefix; the frame number and .png follow (default frame-)");
-  app.text("--wav", options.wavPath, "write the sound, 44100 / FPSTarget values a frame from SDLSNDCallback, "
+  app.path("--wav", options.wavPath, "write the sound, 44100 / FPSTarget values a frame from SDLSNDCallback, "
                                            "as mono 16-bit 44100 Hz WAV");
   app.flag("--hash", options.hash,
                "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
@@ -137,7 +162,7 @@ int parseOptions(int argc, char** argv, Options& options) {
                  "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
                  "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
                  "counted)");
-  app.text("--video", options.videoPath,
+  app.path("--video", options.videoPath,
                  "film the run into FILE, by its extension: .mp4 (H.264 + AAC), .webm (VP9 + Opus), .mkv (FFV1 + "
                  "FLAC, lossless), .webp (looping animation, no sound); each present held as long as it stays on "
                  "screen on the virtual clock, the sound of every frame beside it, up to the last frame");

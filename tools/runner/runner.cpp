@@ -31,9 +31,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,6 +108,17 @@ std::string imageFields(const Snapshot& s) {
 [[noreturn]] void failRun() {
   run.failed = true;
   std::exit(1);  // finish() drops the WAV
+}
+
+// Standard output is written like the other files: once a write to it has
+// failed (a closed pipe, a full disk), the run ends as any failed write does.
+// Returns false after saying so.
+bool outputWritten() {
+  if (!std::ferror(stdout) && std::fflush(stdout) == 0) return true;
+  std::fflush(stdout);  // again, for the reason in errno
+  const int error = errno;
+  std::fprintf(stderr, "praxi912-runner: cannot write standard output: %s\n", std::strerror(error));
+  return false;
 }
 
 // ---- Filming -----------------------------------------------------------------
@@ -227,6 +240,7 @@ void onFrame() {
   if (inRanges(run.options.rssFrames, run.frame))
     std::printf("rss %" PRId64 " %" PRId64 " KiB heap %" PRId64 " KiB\n", run.frame, soak::residentKiB(),
                 soak::heapInUseKiB());
+  if (!outputWritten()) failRun();
   // What this frame's drawing would have cost a real machine.
   const uint64_t lines = run.benchmark ? static_cast<uint64_t>(std::max(lineCount, 0)) + 1 : 0;
   run.costUs += uint64_t{run.options.frameCostMs} * 1000 + lines * run.options.lineCostUs;
@@ -285,8 +299,9 @@ void finish() {
   if (!run.options.rssFrames.empty())
     std::printf("end frames=%" PRId64 " keys=%" PRId64 " rss=%" PRId64 " KiB heap=%" PRId64 " KiB\n", run.frame,
                 run.keysPushed, soak::residentKiB(), soak::heapInUseKiB());
-  std::fflush(stdout);
-  if (!closeWav()) std::_Exit(1);  // at exit, this is the one way to a failure status
+  const bool written = run.failed || outputWritten();  // a failed run has said why already
+  if (!written) run.failed = true;                      // no WAV either
+  if (!closeWav() || !written) std::_Exit(1);  // at exit, this is the one way to a failure status
 }
 
 }  // namespace
@@ -301,6 +316,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  ignoreWriteSignals();
   if (options.storm) run.storm.emplace(options.stormSeed);  // drawn frame by frame
   headless::setClock(options.clockStartMs);
   if (!options.wavPath.empty() && !openWav(options.wavPath)) return 2;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "OutputFile.h"
 #include "Owned.h"
 #include "Png.h"
 #include "imaging/IMG.h"
@@ -213,11 +214,15 @@ int main(int argc, char** argv) {
   std::string zoom;
   std::string font = "font8";
   std::string out = "zoom.png";
-  line.text("--out-dir", outDir, "Folder for the three sheets");
+  line.path("--out-dir", outDir, "Folder for the three sheets");
   line.text("--zoom", zoom, "Characters to draw at 45 times their size instead");
   line.choice("--font", font, "Font for --zoom", {"font8", "font16"});
-  line.text("--out", out, "PNG file for --zoom");
+  line.path("--out", out, "PNG file for --zoom");
+  line.excludes("--zoom", "--out-dir");
+  line.needs("--font", "--zoom");
+  line.needs("--out", "--zoom");
   if (const int status = line.parse(argc, argv); status >= 0) return status;
+  ignoreWriteSignals();
 
   if (line.count("--zoom") > 0) return writeZoom(zoom, font == "font16", out) ? 0 : 1;
 

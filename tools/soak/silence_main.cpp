@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
       "loop with no zero run longer than a device buffer began; gaps, the zero runs longer than a buffer from "
       "there on; longest, the longest zero run from there on. Exits 0 when the loop filled and no gap followed, "
       "1 otherwise, 2 when the file cannot be read."};
-  line.requiredText("file", path, "the recording");
+  line.requiredPath("file", path, "the recording");
   line.number("--channels", channels, "interleaved channels; the first is read (default 2)", 1, 8);
   line.number("--rate", rate, "values per second (default 44100)", 1, 384000);
   line.number("--buffer", buffer, "device buffer in values (default 4096)", 1, 1 << 24);
