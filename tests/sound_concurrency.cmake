@@ -3,7 +3,8 @@
 # entry with the label "concurrency"; scripts/test.d/tsan.sh runs it under
 # ThreadSanitizer.
 add_executable(test_sound_concurrency ${CMAKE_CURRENT_SOURCE_DIR}/sound/concurrency/SDLSND_concurrency_test.cpp)
-target_link_libraries(test_sound_concurrency PRIVATE praxi912 praxi_tools_common GTest::gtest GTest::gtest_main)
+target_link_libraries(test_sound_concurrency PRIVATE praxi912_presentation praxi_tools_common GTest::gtest
+                      GTest::gtest_main)
 praxi_warnings(test_sound_concurrency)
 add_test(NAME sound.concurrency COMMAND test_sound_concurrency)
 # The highest cost: ctest starts it first, so its minute of waiting overlaps
