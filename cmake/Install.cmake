@@ -1,6 +1,9 @@
 # Installation: the two deliverables, the praxi912 library, its public headers
 # under include/praxi912/ (keeping the subsystem folders, so "imaging/IMG.h" works
 # with -I<prefix>/include/praxi912), a pkg-config file and a CMake package.
+# The presentation (praxi912_presentation and its headers) is not installed:
+# it is the deliverables' own program, process-wide state and a sequence that
+# never returns, with nothing a library user could call.
 option(PRAXI_INSTALL "Add the install rules" ${PRAXI_TOP_LEVEL})
 if(NOT PRAXI_INSTALL)
   return()
@@ -14,17 +17,21 @@ set(PRAXI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/praxi912)
 
 install(TARGETS PRAXI912 PRAXI912-FS RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS praxi912 EXPORT praxi912Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-# The public headers: each module's manual and what they include. The ones
-# below serve only the library's own sources and stay out.
+# The public headers: each module's manual and what they include, from the
+# module library's folders. The ones below serve only the library's own
+# sources and stay out.
 set(PRAXI_INTERNAL_HEADERS
   base/FIXED.h base/IDENT.h base/TRACE.h base/WRAP.h  # arithmetic and records of the sources
   imaging/IMGCompose.h imaging/IMGKernels.h           # kernels IMG and IMGFX share
   imaging/IMGFXPixels.h                               # IMGFX's per-pixel glow and glare, for its tests
   platform/TARGET.h                                   # the build target switch
-  presentation/PRAXI912SineLines.h                    # what the waves and the curtain share
   sound/SAMPLEStorage.h                               # how SAMPLE and its text form make a record
   vector/SLOTS.h)                                     # the slot array behind LIST and ARRAY
-file(GLOB_RECURSE PRAXI_HEADERS RELATIVE ${PRAXI_ROOT}/src CONFIGURE_DEPENDS ${PRAXI_ROOT}/src/*.h)
+set(PRAXI_HEADERS "")
+foreach(folder IN LISTS PRAXI_MODULE_FOLDERS)
+  file(GLOB_RECURSE headers RELATIVE ${PRAXI_ROOT}/src CONFIGURE_DEPENDS ${PRAXI_ROOT}/src/${folder}/*.h)
+  list(APPEND PRAXI_HEADERS ${headers})
+endforeach()
 list(REMOVE_ITEM PRAXI_HEADERS ${PRAXI_INTERNAL_HEADERS})
 foreach(header IN LISTS PRAXI_HEADERS)
   get_filename_component(folder ${header} DIRECTORY)
@@ -36,10 +43,6 @@ endforeach()
 file(RELATIVE_PATH _praxi_pc_to_prefix
   ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" _praxi_pc_to_prefix "${_praxi_pc_to_prefix}")
-set(_praxi_pc_threads "")
-if(PRAXI_THREADS)
-  set(_praxi_pc_threads " -pthread")
-endif()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/praxi912.pc
 "prefix=\${pcfiledir}/${_praxi_pc_to_prefix}
 libdir=\${prefix}/${CMAKE_INSTALL_LIBDIR}
@@ -49,7 +52,7 @@ Name: praxi912
 Description: PRAXI912 module library: images, vector graphics, effects and sound on SDL 1.2
 Version: ${PROJECT_VERSION}
 Requires: sdl
-Libs: -L\${libdir} -lpraxi912${_praxi_pc_threads}
+Libs: -L\${libdir} -lpraxi912
 Cflags: -I\${includedir}
 ")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/praxi912.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
@@ -59,7 +62,6 @@ install(EXPORT praxi912Targets NAMESPACE praxi912:: DESTINATION ${PRAXI_CMAKE_DI
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/praxi912Config.cmake
 "include(CMakeFindDependencyMacro)
 find_dependency(PkgConfig)
-find_dependency(Threads)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl)
 include(\${CMAKE_CURRENT_LIST_DIR}/praxi912Targets.cmake)
 ")

@@ -24,6 +24,7 @@
 #include "platform/SDLKBD.h"
 #include "platform/SDLQUIT.h"
 #include "presentation/PRAXI912Music.h"
+#include "presentation/PRAXI912Scroller.h"
 #include "sound/MUSIC.h"
 #include "sound/SAMPLE.h"
 #include "sound/SDLSND.h"
@@ -71,6 +72,15 @@ constexpr int32_t BLANK_PRESENTS = 32;
 constexpr uint32_t BLANK_FADE = 0x808080u;
 constexpr uint32_t SEED = 274286129u;
 
+// What the start-up makes and no other file reads. The last two nothing
+// reads at all; [[gnu::used]] keeps them held until the process ends, as
+// every other object made here is.
+SDLDPY* display = nullptr;   // the single display, 256 x 256
+SDLKBD* keyboard = nullptr;  // the single keyboard; keys[0] read once a frame
+IMG* glowImage = nullptr;    // the canvas after glow, or a plain copy; W x H
+[[gnu::used]] LFONT* fontClipArt = nullptr;   // 16 x 16 clip-art font, no target; never drawn
+[[gnu::used]] RASTER* startupBars = nullptr;  // one raster-bar set, made for its random draw; never drawn
+
 IMG* newImage(int32_t width, int32_t height) {
   IMG* image = IMGNew();
   IMGSetSize(image, width, height);
@@ -109,18 +119,13 @@ void requireDisplay() {
 
 // ---- Module globals ----------------------------------------------------------
 
-SDLDPY* display = nullptr;
-SDLKBD* keyboard = nullptr;
 SDLSND* audio = nullptr;
 MUSIC* music = nullptr;
 IMG* canvas = nullptr;
-IMG* glowImage = nullptr;
 IMG* glareImage = nullptr;
 LFONT* font8 = nullptr;
 LFONT* font16 = nullptr;
-LFONT* fontClipArt = nullptr;
 SAMPLE* palette = nullptr;
-RASTER* startupBars = nullptr;
 
 bool nextPart = false;
 bool showRate = false;

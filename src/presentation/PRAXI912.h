@@ -7,6 +7,13 @@
 // process ends; the only way out is the quit key (Esc or "q"), which the
 // window's close request (status 0) and SIGINT, SIGTERM and SIGHUP (status
 // 128 + the signal's number) take too, at the next frame's key poll.
+//
+// This header holds what the routines and the entries share: the start-up's
+// objects, the key flags, the frame skeleton and the cycle table. A routine's
+// own state stays in its file; what its tests and the frame skeleton read of
+// it is declared in PRAXI912<Name>.h beside it. None of these headers is
+// installed: the presentation is the deliverables' own code (the target
+// praxi912_presentation), not part of the module library.
 #pragma once
 #include <cstdint>
 
@@ -14,13 +21,8 @@ namespace praxi {
 
 struct IMG;
 struct LFONT;
-struct LSCROLL;
 struct MUSIC;
-struct OBJ2D;
-struct RASTER;
 struct SAMPLE;
-struct SDLDPY;
-struct SDLKBD;
 struct SDLSND;
 
 // ---- Screen geometry ---------------------------------------------------------
@@ -28,18 +30,14 @@ constexpr int32_t W = 256;  // screen width: all part geometry uses W and H
 constexpr int32_t H = 256;  // screen height
 
 // ---- Shared objects, made by PRAXI912Init -----------------------------------
-extern SDLDPY* display;     // the single display, 256 x 256
-extern SDLKBD* keyboard;    // the single keyboard; keys[0] read once a frame
+// The display, the keyboard and the objects nothing else reads stay in PRAXI912.cpp.
 extern SDLSND* audio;       // the audio output; null when the device failed (silent run)
 extern MUSIC* music;        // the sequencer with its 96 instruments; every routine sets its period
 extern IMG* canvas;         // what every routine draws into; the display's size
-extern IMG* glowImage;      // the canvas after glow, or a plain copy; W x H
-extern IMG* glareImage;     // glowImage after glare, or a plain copy; W x H
+extern IMG* glareImage;     // the glowed canvas after glare, or a plain copy: shown while an effect is on; W x H
 extern LFONT* font8;        // 8 x 8 vector font, target canvas
 extern LFONT* font16;       // 16 x 16 wire font, target canvas: letters, read-out, captions
-extern LFONT* fontClipArt;  // 16 x 16 clip-art font, no target; never drawn
 extern SAMPLE* palette;     // 1536-colour hue wheel, green > cyan > blue > magenta > red > yellow > green
-extern RASTER* startupBars; // one raster-bar set, made at start-up for its random draw; never drawn
 
 // ---- Flags the keys control --------------------------------------------------
 extern bool nextPart;       // space sets it; the frame loop clears it and leaves the routine
@@ -48,20 +46,6 @@ extern bool glow;           // "g": glow stage
 extern bool glare;          // "b": glare stage
 extern bool fade;           // "m": fade trails (true) or clear the canvas after each present
 extern uint32_t fadeStep;   // what the fade subtracts per channel; each routine's set-up sets it
-
-// ---- Part state --------------------------------------------------------------
-extern const char wordList[];  // the interludes' words, each ended by a newline
-extern int32_t wordIndex;   // interlude: index of the current letter in wordList; kept between interludes
-extern int32_t zoom;        // interlude: the current letter's zoom step: 0, 2, ... 38
-extern uint32_t letterColor;  // interlude: colour of the current letter; white at start
-extern OBJ2D* warpGrid;     // warp grid: the undisturbed grid, built on the first run; never drawn
-extern OBJ2D* warpMorph;    // warp grid: its displaced, coloured, turned copy, drawn every frame
-extern int32_t lineCount;   // lines benchmark: lineCount + 1 lines a frame; kept across runs
-extern LSCROLL* scroller;   // vector scroller: made on its first run, kept; "u" and "i" change its speed
-extern int32_t mode;        // vector scroller: its spiral layout 0 ... 3, chosen every run
-extern RASTER* backBars;    // vector scroller: opaque bars over the whole canvas, renewed every run
-extern RASTER* frontBars;   // vector scroller: bars blended half and half over the back ones, renewed every run
-extern const char scrollText[];  // the scroll text: 1262 characters in 67 lines
 
 // ---- Start-up and sequence ---------------------------------------------------
 void PRAXI912Init();      // start-up; a display that cannot open ends the process with status 1

@@ -1,13 +1,14 @@
 // PRAXI912Benchmark: random palette-coloured lines whose number adapts to
 // the machine: ten more each frame while the measured rate keeps up with
 // the target, ten fewer (never below 0) while it falls behind.
-#include "presentation/PRAXI912.h"
-#include "presentation/PRAXI912Music.h"
+#include "presentation/PRAXI912Benchmark.h"
 
 #include "base/RAND.h"
 #include "effects/LSPIRAL.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
+#include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Music.h"
 #include "vector/LFONT.h"
 
 namespace praxi {

@@ -1,20 +1,22 @@
 // PRAXI912Interlude: between any two parts, the next word of the word list,
 // one letter at a time, each zooming out of the centre with font8.
-#include "presentation/PRAXI912.h"
-#include "presentation/PRAXI912Music.h"
+#include "presentation/PRAXI912Interlude.h"
 
 #include <cstring>
 
 #include "base/RAND.h"
+#include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Music.h"
 #include "vector/LFONT.h"
 
 namespace praxi {
 
 int32_t wordIndex = 0;
 int32_t zoom = 0;
-uint32_t letterColor = 0xFFFFFFu;
 
 namespace {
+
+uint32_t letterColor = 0xFFFFFFu;  // colour of the current letter; white at start
 
 constexpr int32_t OUTLINES = 8;   // nested outlines per letter
 constexpr int32_t ZOOM_STEP = 2;

@@ -3,7 +3,7 @@
 // The blank runs pace the text between its sections: the opening screenful,
 // title, date, event, the plea, the key help, greetings, the article, the
 // addresses, the credits and a run of the font's punctuation and digits.
-#include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Scroller.h"
 
 namespace praxi {
 

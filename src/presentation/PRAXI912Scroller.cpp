@@ -1,11 +1,12 @@
 // PRAXI912Scroller: the scroll text through the vector scroller over two
 // layers of moving raster bars.
-#include "presentation/PRAXI912.h"
-#include "presentation/PRAXI912Music.h"
+#include "presentation/PRAXI912Scroller.h"
 
 #include "base/RAND.h"
 #include "effects/LSCROLL.h"
 #include "imaging/RASTER.h"
+#include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Music.h"
 #include "vector/LFONT.h"
 
 namespace praxi {

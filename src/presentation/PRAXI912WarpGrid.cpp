@@ -1,12 +1,13 @@
 // PRAXI912WarpGrid: a 16 x 17 grid of lines whose points wobble on sine
 // waves while the whole grid turns about the centre of the screen. The only
 // routine that draws after pacing, and that pauses before its set-up.
-#include "presentation/PRAXI912.h"
-#include "presentation/PRAXI912Music.h"
+#include "presentation/PRAXI912WarpGrid.h"
 
 #include "base/SINE.h"
 #include "base/WRAP.h"
 #include "platform/FPS.h"
+#include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Music.h"
 #include "vector/OBJ2D.h"
 
 namespace praxi {

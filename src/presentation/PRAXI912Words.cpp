@@ -1,6 +1,6 @@
 // PRAXI912Words: the word list the interludes show, one word per line. Only
 // capitals, digits, the space and "," "." "/", which the 8 x 8 font draws.
-#include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Interlude.h"
 
 namespace praxi {
 

@@ -10,6 +10,7 @@
 #include "imaging/IMG.h"
 #include "presentation/RoutineHarness.h"
 #include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Interlude.h"
 
 namespace praxi {
 namespace {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "Owned.h"
-#include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Interlude.h"
+#include "presentation/PRAXI912Scroller.h"
 #include "vector/LIST.h"
 #include "vector/OBJ2D.h"
 #include "vector/TEXTS.h"

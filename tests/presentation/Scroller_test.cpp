@@ -10,6 +10,7 @@
 #include "imaging/RASTER.h"
 #include "base/RAND.h"
 #include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Scroller.h"
 #include "presentation/RoutineRun.h"
 #include "sound/SAMPLE.h"
 #include "vector/LFONT.h"

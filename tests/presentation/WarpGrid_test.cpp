@@ -8,6 +8,7 @@
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
 #include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912WarpGrid.h"
 #include "presentation/RoutineHarness.h"
 #include "vector/OBJ2D.h"
 #include "base/SINE.h"

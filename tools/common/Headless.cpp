@@ -1,5 +1,5 @@
 // Headless: the virtual clock and the one headless start.
-// Depends on the praxi912 library (host seam, presentation) and SDL.
+// Depends on the presentation (praxi912_presentation), the host seam and SDL.
 #include "Headless.h"
 
 #include <cstdlib>

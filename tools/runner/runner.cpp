@@ -55,6 +55,7 @@
 #include "platform/FPS.h"
 #include "platform/SDLQUIT.h"
 #include "presentation/PRAXI912.h"
+#include "presentation/PRAXI912Benchmark.h"
 #include "sound/SDLSND.h"
 
 namespace praxi::runner {
