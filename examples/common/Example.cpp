@@ -86,7 +86,7 @@ Font makeFont(int32_t scale, uint32_t colour) {
     vector->pen->y = c / 16 * cell;
     LFONTDrawChar(vector);
   }
-  LFONTFree(&vector);  // releases the glyphs; the list and the texts go with `glyphs`
+  LFONTFreeDeep(&vector);  // releases the glyphs and their segments; the list and the texts go with `glyphs`
   return font;
 }
 
