@@ -155,12 +155,13 @@ uint32_t PRAXI912Colour(int32_t index) {
 }
 
 void PRAXI912Init() {
-  SDLQUITWatch();  // before the window exists: a close request or signal from now on ends the run
+  SDLQUITWatchSignals();  // before SDL's video starts: a signal from now on ends the run
   display = SDLDPYNew();    // step 1: opens 256 x 256 itself
   keyboard = SDLKBDNew();   // step 2: needs the display
   audio = SDLSNDNew();      // step 3: null leaves the program silent, with no message
   SDLDPYSetMode(display, W, H);  // step 4: the mode again, with the program's constants
   requireDisplay();
+  SDLQUITWatchClose();  // once the video runs: the classic SDL clears the event filter as its video starts
   canvas = newImage(display->width, display->height);  // step 5
   glowImage = newImage(W, H);
   glareImage = newImage(W, H);
