@@ -1,5 +1,6 @@
-# Every example runs headless for a few frames and must write its PNG; all of
-# them together run once more in a real window (label "window").
+# Every example runs headless for a few frames and must write its PNG, and
+# without a display must refuse to run unseen; all of them together run once
+# more in a real window (label "window").
 file(GLOB _example_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PRAXI_ROOT}/examples/*)
 set(_example_programs)
 foreach(_dir IN LISTS _example_dirs)
@@ -15,6 +16,9 @@ foreach(_dir IN LISTS _example_dirs)
   endif()
 endforeach()
 if(_example_programs)
+  add_test(NAME example.without-display
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/examples/without_display.sh ${_example_programs})
+  set_tests_properties(example.without-display PROPERTIES LABELS examples TIMEOUT 120)
   add_test(NAME window.examples
     COMMAND xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
             bash ${CMAKE_CURRENT_SOURCE_DIR}/examples/window_session.sh

@@ -47,9 +47,7 @@ struct Screen {
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return;
-    display = SDLDPYNew();
-    if (!SDLDPYIsOpen(display)) SDLDPYFree(&display);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) display = SDLDPYNew();
   }
   ~Screen() {
     if (display) SDLDPYFree(&display);
@@ -99,9 +97,10 @@ int run(int argc, char** argv, const char* title, const DrawFrame& draw) {
   const bool headless = !options.out.empty();
   if (headless && options.frames < 0) options.frames = 100;
 
+  // Without a screen nobody could see the example or quit it.
   Screen screen(headless);
-  if (!screen.display) {
-    std::fprintf(stderr, "%s: the 256 x 256 window could not be opened: %s\n", title, SDL_GetError());
+  if (const char* reason = SDLDPYUnseenReason(screen.display)) {
+    std::fprintf(stderr, "%s: the 256 x 256 window could not be opened: %s\n", title, reason);
     return 1;
   }
   SDL_WM_SetCaption(title, title);

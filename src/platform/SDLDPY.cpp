@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/IDENT.h"
 #include "imaging/IMG.h"
@@ -190,6 +191,15 @@ void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height) {
 SDLDPY* SDLDPYCurrent() { return single; }
 
 bool SDLDPYIsOpen(const SDLDPY* display) { return isSingle(display) && screen != nullptr; }
+
+const char* SDLDPYUnseenReason(const SDLDPY* display) {
+  if (!SDLDPYIsOpen(display)) return SDL_GetError();
+  char driver[32] = "";
+  if (SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "offscreen") == 0) {
+    return "no display is reachable (only an offscreen video driver)";
+  }
+  return nullptr;
+}
 
 void SDLDPYShow(SDLDPY* display, const IMG* image) {
   if (!fitsScreenExactly(display, image)) {

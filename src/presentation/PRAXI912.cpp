@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/RAND.h"
 #include "base/SINE.h"
@@ -88,19 +87,10 @@ LFONT* newFont(const char* text, int32_t cell, IMG* target) {
   return font;
 }
 
-// Without a screen the program would run invisibly with no way to quit. SDL
-// 1.2 on SDL2 falls back to an offscreen driver when no display is reachable,
-// which is the same case.
+// Without a screen the program would run invisibly with no way to quit.
 void requireDisplay() {
-  const char* reason = nullptr;
-  char driver[32] = "";
-  if (!SDLDPYIsOpen(display)) {
-    reason = SDL_GetError();
-  } else if (SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "offscreen") == 0) {
-    reason = "no display is reachable (only an offscreen video driver)";
-  } else {
-    return;
-  }
+  const char* reason = SDLDPYUnseenReason(display);
+  if (!reason) return;
   std::fprintf(stderr, "PRAXI912: the %d x %d video mode could not be opened: %s\n", W, H, reason);
   std::exit(1);
 }
