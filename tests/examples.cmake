@@ -20,8 +20,7 @@ if(_example_programs)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/examples/without_display.sh ${_example_programs})
   set_tests_properties(example.without-display PROPERTIES LABELS examples TIMEOUT 120)
   add_test(NAME window.examples
-    COMMAND xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
-            bash ${CMAKE_CURRENT_SOURCE_DIR}/examples/window_session.sh
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/examples/window_session.sh
             ${CMAKE_CURRENT_BINARY_DIR}/examples-window ${_example_programs})
-  set_tests_properties(window.examples PROPERTIES LABELS window TIMEOUT 180 RESOURCE_LOCK xvfb)
+  set_tests_properties(window.examples PROPERTIES LABELS window TIMEOUT 180)
 endif()

@@ -17,6 +17,6 @@ foreach(variant IN ITEMS PRAXI912:windowed PRAXI912-FS:fullscreen present-probe:
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window/window_test.sh
             $<TARGET_FILE:${program}> ${mode} ${CMAKE_CURRENT_BINARY_DIR}/window
             ${cycleLister})
-  # xvfb-run -a can pick the same free server number for two runs started together.
-  set_tests_properties(window.${program} PROPERTIES LABELS window TIMEOUT 90 RESOURCE_LOCK xvfb)
+  # Each session's X server picks a free display itself, so they run side by side.
+  set_tests_properties(window.${program} PROPERTIES LABELS window TIMEOUT 90)
 endforeach()

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Each SDLDPY present path in a real window, run under xvfb-run by
-# window_test.sh: the probe's two colours must be on the screen.
+# Each SDLDPY present path in a real window, run by window_test.sh in an X
+# server of its own: the probe's two colours must be on the screen.
 set -uo pipefail
 
 probe=$1
 outdir=$3
 status=0
+
+# shellcheck source=session_lib.sh
+. "$(dirname "$0")/session_lib.sh"
+trap xvfb_stop EXIT
+xvfb_start || exit 1
 
 colour_at() {  # file x y -> "r,g,b" in 0 ... 255
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

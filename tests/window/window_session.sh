@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The inside of the real-window test, run by window_test.sh under xvfb-run,
-# with a light window manager (openbox) as on any desktop.
+# The inside of the real-window test, run by window_test.sh: an X server of
+# its own with a light window manager (openbox), as on any desktop.
 set -uo pipefail
 # Job control: a script's background job would otherwise start with SIGINT
 # ignored, and the program leaves ignored signals alone.
@@ -14,12 +14,18 @@ runner=${4:-}
 fail() {
   echo "window test ($mode): $*" >&2
   [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   exit 1
 }
 
 # shellcheck source=session_lib.sh
 . "$(dirname "$0")/session_lib.sh"
+
+end_session() {
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  xvfb_stop
+}
+trap end_session EXIT
+xvfb_start || fail "no X server"
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy  # no sound device in the X server's session
@@ -100,5 +106,4 @@ for request in close TERM INT HUP; do
   expect_end "$expected" 3 "the $request request"
   echo "window test ($mode): $request ends with $expected"
 done
-kill "$wm" 2>/dev/null
 echo "window test ($mode): passed"

@@ -23,14 +23,14 @@ outdir=$3
 runner=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in xvfb-run xdotool import convert openbox wmctrl; do
+for tool in Xvfb xdotool import convert openbox wmctrl; do
   if ! command -v "$tool" >/dev/null; then
     echo "window test: $tool is missing (scripts/setup.sh installs it)" >&2
     exit 1
   fi
 done
 mkdir -p "$outdir"
-# -a picks a free server number; 24-bit depth gives SDL a 32-bit screen.
+# Each session starts its own X server (session_lib.sh's xvfb_start).
 session=$here/window_session.sh
 [ "$mode" = present ] && session=$here/present_session.sh
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$session" "$program" "$mode" "$outdir" "$runner"
+exec bash "$session" "$program" "$mode" "$outdir" "$runner"
