@@ -10,6 +10,7 @@ program=$1
 mode=$2
 outdir=$3
 runner=${4:-}
+classic=$5  # the folder of the classic SDL 1.2.15
 
 fail() {
   echo "window test ($mode): $*" >&2
@@ -38,11 +39,12 @@ for _ in $(seq 1 50); do
 done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
-start() {  # runs the program, sets $pid and $wid
-  "$program" >>"$outdir/$mode.stdout" 2>>"$outdir/$mode.stderr" &
+start() {  # [SDL library folder]: runs the program, sets $pid and $wid
+  env ${1:+"LD_LIBRARY_PATH=$1"} "$program" >>"$outdir/$mode.stdout" 2>>"$outdir/$mode.stderr" &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --name '^PRAXI912$' | head -n 1) || fail "no window titled PRAXI912"
   [ -n "$wid" ] || fail "no window titled PRAXI912"
+  runs_on_sdl "$pid" "${1:-}" || fail "not running on the SDL 1.2 of $1"
 }
 
 start
@@ -95,15 +97,18 @@ fi
 quit_with_escape
 
 # The other ways out take the quit key's path: the close request ends with
-# 0, a signal with 128 + its number, each within 3 seconds.
-for request in close TERM INT HUP; do
-  start
-  sleep 1  # past start-up, into the frames
-  case $request in
-    close) wmctrl -c PRAXI912 || fail "wmctrl could not ask the window to close"; expected=0 ;;
-    *) kill -s "$request" "$pid"; expected=$((128 + $(kill -l "$request"))) ;;
-  esac
-  expect_end "$expected" 3 "the $request request"
-  echo "window test ($mode): $request ends with $expected"
+# 0, a signal with 128 + its number, each within 3 seconds, on the SDL 1.2
+# the build links and on the classic SDL 1.2.15 loaded in its place.
+for sdl in "SDL 1.2 over SDL2:" "SDL 1.2.15:$classic"; do
+  for request in close TERM INT HUP; do
+    start "${sdl#*:}"
+    sleep 1  # past start-up, into the frames
+    case $request in
+      close) wmctrl -c PRAXI912 || fail "wmctrl could not ask the window to close"; expected=0 ;;
+      *) kill -s "$request" "$pid"; expected=$((128 + $(kill -l "$request"))) ;;
+    esac
+    expect_end "$expected" 3 "the $request request on ${sdl%%:*}"
+    echo "window test ($mode): $request ends with $expected on ${sdl%%:*}"
+  done
 done
 echo "window test ($mode): passed"
