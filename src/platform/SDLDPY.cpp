@@ -51,6 +51,7 @@ bool hasPixels(const IMG* image) {
 }
 
 void flip() {
+  const HOSTDisplayCall call;
   if (doubleBuffered) {
     SDL_Flip(screen);
   } else {
@@ -176,6 +177,7 @@ void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height) {
   screen = nullptr;
   doubleBuffered = false;
   videoFlags = SDLDPYVideoFlags;
+  const HOSTDisplayCall call;
   screen = SDL_SetVideoMode(width, height, 0, videoFlags);
   if (!screen) {
     report();

@@ -24,6 +24,7 @@ fail() {
 end_session() {
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   xvfb_stop
+  [ -n "${session_xvfb:-}" ] && xvfb_pid=$session_xvfb && xvfb_stop
 }
 trap end_session EXIT
 xvfb_start || fail "no X server"
@@ -39,12 +40,32 @@ for _ in $(seq 1 50); do
 done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
-start() {  # [SDL library folder]: runs the program, sets $pid and $wid
-  env ${1:+"LD_LIBRARY_PATH=$1"} "$program" >>"$outdir/$mode.stdout" 2>>"$outdir/$mode.stderr" &
+start() {  # [SDL library folder [standard error's file]]: runs the program, sets $pid and $wid
+  env ${1:+"LD_LIBRARY_PATH=$1"} "$program" >>"$outdir/$mode.stdout" 2>>"${2:-$outdir/$mode.stderr}" &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --name '^PRAXI912$' | head -n 1) || fail "no window titled PRAXI912"
   [ -n "$wid" ] || fail "no window titled PRAXI912"
   runs_on_sdl "$pid" "${1:-}" || fail "not running on the SDL 1.2 of $1"
+}
+
+# The X server goes away under the running program, in a server of its own:
+# the program must end within 3 s with status 1 (Xlib's, for the lost
+# connection) and one line of its own on standard error.
+lose_display() {  # SDL library folder, its name
+  local session_display=$DISPLAY errors=$outdir/$mode.lost-display.stderr ours
+  session_xvfb=$xvfb_pid
+  xvfb_start || fail "no X server to lose"
+  : >"$errors"
+  start "$1" "$errors"
+  sleep 1  # past start-up, into the frames
+  xvfb_stop
+  expect_end 1 3 "the X server's end on $2"
+  ours=$(grep -v -e '^XIO:' -e '^[[:space:]]' "$errors")
+  [ "$ours" = "PRAXI912: lost the connection to the display" ] ||
+    fail "on $2 the X server's end printed, besides Xlib's report: '$ours'"
+  export DISPLAY=$session_display
+  xvfb_pid=$session_xvfb session_xvfb=
+  echo "window test ($mode): the X server's end gives 1 and '$ours' on $2"
 }
 
 start
@@ -110,5 +131,6 @@ for sdl in "SDL 1.2 over SDL2:" "SDL 1.2.15:$classic"; do
     expect_end "$expected" 3 "the $request request on ${sdl%%:*}"
     echo "window test ($mode): $request ends with $expected on ${sdl%%:*}"
   done
+  lose_display "${sdl#*:}" "${sdl%%:*}"
 done
 echo "window test ($mode): passed"

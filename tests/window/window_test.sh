@@ -14,7 +14,9 @@
 #             with status 0, SIGTERM, SIGINT and SIGHUP with 128 + the signal's
 #             number, each within 3 s; on the SDL 1.2 the build links and on
 #             the classic SDL 1.2.15 loaded in its place (session_lib.sh's
-#             classic_sdl fetches it into a cache outside the clone).
+#             classic_sdl fetches it into a cache outside the clone). On both,
+#             the end of the X server under the running program ends it within
+#             3 s with status 1 and one line of its own.
 # present:    PROGRAM is the present probe; SDLDPYShow, SDLDPYPut and
 #             SDLDPYBlit must each put its picture on the screen, on both.
 set -euo pipefail
