@@ -23,7 +23,8 @@ xvfb_start() {  # [screen, default 1024x768x24: a 32-bit screen for SDL]
     rm -f "$number" "$log"
     return 1
   fi
-  export DISPLAY=":$(cat "$number")"
+  DISPLAY=":$(cat "$number")"
+  export DISPLAY
   rm -f "$number" "$log"
 }
 
