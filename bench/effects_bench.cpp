@@ -121,7 +121,7 @@ void BM_TextSpiral(benchmark::State& state) {
     benchmark::DoNotOptimize(img->pixels[0]);
   }
   LSCROLLFree(&s);
-  LFONTFree(&font);
+  LFONTFreeDeep(&font);
   LISTFree(&glyphs);
   OBJ2DTextsFree(&texts);
   IMGFree(&img);

@@ -23,7 +23,7 @@ struct Fixture {
     font->size->x = font->size->y = cell;
   }
   ~Fixture() {
-    LFONTFree(&font);
+    LFONTFreeDeep(&font);
     LISTFree(&glyphs);
     OBJ2DTextsFree(&texts);
     IMGFree(&canvas);

@@ -122,12 +122,11 @@ for cores in 1 2 3 4 5 6 7 8; do
 done
 
 echo "== PRAXI912 under Xvfb"
-XDISPLAY=:$((90 + RANDOM % 100))
-Xvfb "$XDISPLAY" -screen 0 640x480x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-XVFB=$!
-trap 'kill "$XVFB" 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$XDISPLAY SDL_AUDIODRIVER=dummy
+# shellcheck source=lib/session_lib.sh
+. "$ROOT/scripts/lib/session_lib.sh"
+trap xvfb_stop EXIT
+xvfb_start 640x480x24
+export SDL_AUDIODRIVER=dummy
 # Start-up: launch to the first present, five times; the program is killed
 # as soon as it has presented (it ignores SIGTERM, as SDL turns it into an
 # event nobody reads).
@@ -184,7 +183,7 @@ WITH_GL="SDL12COMPAT_OPENGL_SCALING=1 SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_A
 echo "   CPU over $CPU_SECONDS s, SDL with its OpenGL renderer"
 cpuRun gl "" "$WITH_GL"
 startRuns gl-start "$WITH_GL"
-kill "$XVFB" 2>/dev/null || true
+xvfb_stop
 
 fi  # REPORT_ONLY: the report alone, from the files of the last run
 

@@ -33,8 +33,7 @@ real_soak() {  # real_soak SECONDS
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$dir" -j"${PRAXI_JOBS:-$(nproc)}" --target PRAXI912 praxi912-silence >/dev/null
   local status=0
-  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    bash tools/soak/real_session.sh "$dir/PRAXI912" "$duration" "${PRAXI_SOAK_SEED:-912}" "$work" || status=$?
+  bash tools/soak/real_session.sh "$dir/PRAXI912" "$duration" "${PRAXI_SOAK_SEED:-912}" "$work" || status=$?
   [ $status -eq 0 ] || { echo "soak real: FAILED (session status $status)"; return 1; }
 
   # Resident memory from the reference second on: "SECONDS VMRSS_KIB AUDIO_BYTES" lines.

@@ -48,9 +48,7 @@ struct Screen {
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return;
-    display = SDLDPYNew();
-    if (!SDLDPYIsOpen(display)) SDLDPYFree(&display);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) display = SDLDPYNew();
   }
   ~Screen() {
     if (display) SDLDPYFree(&display);
@@ -87,7 +85,7 @@ Font makeFont(int32_t scale, uint32_t colour) {
     vector->pen->y = c / 16 * cell;
     LFONTDrawChar(vector);
   }
-  LFONTFree(&vector);  // releases the glyphs; the list and the texts go with `glyphs`
+  LFONTFreeDeep(&vector);  // releases the glyphs and their segments; the list and the texts go with `glyphs`
   return font;
 }
 
@@ -101,9 +99,10 @@ int run(int argc, char** argv, const char* title, const DrawFrame& draw) {
   const bool headless = !options.out.empty();
   if (headless && options.frames < 0) options.frames = 100;
 
+  // Without a screen nobody could see the example or quit it.
   Screen screen(headless);
-  if (!screen.display) {
-    std::fprintf(stderr, "%s: the 256 x 256 window could not be opened: %s\n", title, SDL_GetError());
+  if (const char* reason = SDLDPYUnseenReason(screen.display)) {
+    std::fprintf(stderr, "%s: the 256 x 256 window could not be opened: %s\n", title, reason);
     return 1;
   }
   SDL_WM_SetCaption(title, title);

@@ -68,6 +68,18 @@ void blendWords(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
   }
 }
 
+// Any other alpha: each channel on its own in 32-bit wrap-around products,
+// as the blend is defined; blue is not masked, so its overflow stays.
+void blendWordsWrapping(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
+  const uint32_t keep = 256u - alpha;
+  const uint32_t red = (colour & 0xFF0000u) * alpha, green = (colour & 0xFF00u) * alpha, blue = (colour & 0xFFu) * alpha;
+  for (int32_t x = 0; x < n; ++x) {
+    const uint32_t v = p[x];
+    p[x] = ((((v & 0xFF0000u) * keep + red) >> 8) & 0xFF0000u) | ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u) |
+           (((v & 0xFFu) * keep + blue) >> 8);
+  }
+}
+
 #if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
 // Four pixels at a time, each channel in a 16-bit lane: keep * v + alpha * c
 // is at most 255 * 256, so it fits the lane, and the top byte's lanes
@@ -274,13 +286,15 @@ void RASTERDrawRows(const RASTER* r, IMG* img) {
 }
 
 void RASTERBlendRows(const RASTER* r, IMG* img, int32_t alpha) {
-  if (!drawable(r) || !drawableImage(img) || alpha < 0 || alpha > 256) {
+  if (!drawable(r) || !drawableImage(img)) {
     report();
     return;
   }
+  // The fast rows hold only for 0 ... 256, where no product overflows.
+  const auto blend = alpha >= 0 && alpha <= 256 ? blendRow : blendWordsWrapping;
   int32_t k = firstEntry(r);
   for (int32_t y = 0; y < img->height; ++y) {
-    blendRow(row(img, y), img->width, r->colours[k], static_cast<uint32_t>(alpha));
+    blend(row(img, y), img->width, r->colours[k], static_cast<uint32_t>(alpha));
     if (++k == r->count) k = 0;
   }
 }

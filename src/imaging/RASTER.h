@@ -47,7 +47,7 @@ bool RASTERSave(const RASTER* r, const char* path);     // creates or empties th
 // ---- Scrolling and drawing (each drawing call covers the whole image)
 void RASTERAdvance(RASTER* r);                          // position += speed, wrapped into 0 ... count * 65536
 void RASTERDrawRows(const RASTER* r, IMG* img);         // row y gets colour[(position >> 16) + y], wrapping
-void RASTERBlendRows(const RASTER* r, IMG* img, int32_t alpha);  // the same, blended with alpha 0 ... 256 (256 paints); refused outside
+void RASTERBlendRows(const RASTER* r, IMG* img, int32_t alpha);  // the same, blended with alpha (0 keeps, 256 paints; others wrap as 32-bit products)
 void RASTERDrawColumns(const RASTER* r, IMG* img);      // column x gets colour[(position >> 16) + x], wrapping
 
 }  // namespace praxi

@@ -18,6 +18,18 @@ namespace {
 
 HOSTHooks hooks = {};
 std::atomic<HOSTSoundTap> soundTap{nullptr};  // read on the audio thread
+std::atomic<bool> inDisplayCall{false};       // set and read on the main thread; kept for the exit handler
+const char* startedBy = "";
+
+// SDL's shutdown at exit, unless the exit came from inside a display call:
+// the display is gone, and the process ends with the status it was given.
+void shutDownAtExit() {
+  if (inDisplayCall.load(std::memory_order_relaxed)) {
+    std::fprintf(stderr, "%s: lost the connection to the display\n", startedBy);
+    return;
+  }
+  SDL_Quit();
+}
 
 }  // namespace
 
@@ -30,10 +42,15 @@ bool HOSTStart(const HOSTHooks* newHooks, const char* who) {
     std::fprintf(stderr, "%s: SDL could not start: %s\n", who, SDL_GetError());
     return false;
   }
-  std::atexit(SDL_Quit);
+  startedBy = who;
+  std::atexit(shutDownAtExit);
   HOSTInstall(newHooks);
   return true;
 }
+
+HOSTDisplayCall::HOSTDisplayCall() : outer_(inDisplayCall.exchange(true, std::memory_order_relaxed)) {}
+
+HOSTDisplayCall::~HOSTDisplayCall() { inDisplayCall.store(outer_, std::memory_order_relaxed); }
 
 uint32_t HOSTTicks() { return hooks.ticks ? hooks.ticks() : SDL_GetTicks(); }
 

@@ -28,7 +28,28 @@ void HOSTInstall(const HOSTHooks* hooks);  // installs a copy of hooks; null res
 // parachute and its shutdown runs at exit, so the audio thread stops before the
 // process tears down what it touches. Then installs hooks (null: the defaults).
 // False, with SDL's error on standard error after `who`, when SDL cannot start.
+// An exit from inside a display call (below) skips SDL's shutdown instead and
+// says "`who`: lost the connection to the display" on standard error; `who`
+// must last as long as the process (a literal).
 bool HOSTStart(const HOSTHooks* hooks, const char* who);
+
+// ---- Display calls -----------------------------------------------------------
+// When the X server goes away, Xlib ends the process from inside the display
+// call that met the dead connection (exit(1), on either SDL 1.2), and SDL's
+// shutdown at exit would then wait for ever on that connection. The platform
+// layer makes every SDL call that talks to the display with one of these in
+// scope, so an exit meanwhile is known for that loss: the program itself
+// never exits from inside SDL.
+class HOSTDisplayCall {
+ public:
+  HOSTDisplayCall();
+  ~HOSTDisplayCall();
+  HOSTDisplayCall(const HOSTDisplayCall&) = delete;
+  HOSTDisplayCall& operator=(const HOSTDisplayCall&) = delete;
+
+ private:
+  bool outer_;  // whether a display call was already under way
+};
 
 // The sound tap sees every device buffer the audio callback filled. It runs
 // on the audio thread, so it must neither allocate nor wait; it may be

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/IDENT.h"
 #include "imaging/IMG.h"
@@ -50,6 +51,7 @@ bool hasPixels(const IMG* image) {
 }
 
 void flip() {
+  const HOSTDisplayCall call;
   if (doubleBuffered) {
     SDL_Flip(screen);
   } else {
@@ -175,6 +177,7 @@ void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height) {
   screen = nullptr;
   doubleBuffered = false;
   videoFlags = SDLDPYVideoFlags;
+  const HOSTDisplayCall call;
   screen = SDL_SetVideoMode(width, height, 0, videoFlags);
   if (!screen) {
     report();
@@ -190,6 +193,15 @@ void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height) {
 SDLDPY* SDLDPYCurrent() { return single; }
 
 bool SDLDPYIsOpen(const SDLDPY* display) { return isSingle(display) && screen != nullptr; }
+
+const char* SDLDPYUnseenReason(const SDLDPY* display) {
+  if (!SDLDPYIsOpen(display)) return SDL_GetError();
+  char driver[32] = "";
+  if (SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "offscreen") == 0) {
+    return "no display is reachable (only an offscreen video driver)";
+  }
+  return nullptr;
+}
 
 void SDLDPYShow(SDLDPY* display, const IMG* image) {
   if (!fitsScreenExactly(display, image)) {

@@ -38,6 +38,10 @@ SDLDPY* SDLDPYCopy(const SDLDPY* display);           // the single display itsel
 void SDLDPYSetMode(SDLDPY* display, int32_t width, int32_t height);  // on failure the record keeps its values and no screen is left
 SDLDPY* SDLDPYCurrent();                   // the single display, or null when none exists
 bool SDLDPYIsOpen(const SDLDPY* display);  // true when display is the single display and has a screen surface
+// Why nobody can see the screen: SDL's error when it is not open, or that SDL
+// 1.2 over SDL2 fell back to its offscreen driver, as it does when no display
+// is reachable. null when the screen is a real one (or SDL's dummy driver, asked for).
+const char* SDLDPYUnseenReason(const SDLDPY* display);
 
 // ---- Presenting (each ends with a flip or a whole-screen update) -------------
 void SDLDPYShow(SDLDPY* display, const IMG* image);  // lends the pixels to the screen; refuses a size mismatch or a screen that is not 32-bit with pitch 4 x width

@@ -1,5 +1,6 @@
 // SDLKBD: key state from SDL's event queue. Depends on SDL 1.2 events and on
-// SDLDPY (a keyboard needs the display that owns the event queue).
+// SDLDPY (a keyboard needs the display that owns the event queue) and HOST
+// (the poll is a display call).
 #include "platform/SDLKBD.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include "base/IDENT.h"
 #include "base/TRACE.h"
+#include "platform/HOST.h"
 #include "platform/SDLDPY.h"
 
 namespace praxi {
@@ -104,6 +106,7 @@ void SDLKBDGetKey(SDLKBD* keyboard) {
     trace("ERR no display\n");
     return;
   }
+  const HOSTDisplayCall call;  // the poll reads the display's connection
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_KEYDOWN) {

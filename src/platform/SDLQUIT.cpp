@@ -45,14 +45,22 @@ void catchSignal(int signal) {
 
 }  // namespace
 
-void SDLQUITWatch() {
+void SDLQUITWatchSignals() {
+#if SDLQUIT_WATCHES
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) catchSignal(signal);
+#endif
+}
+
+void SDLQUITWatchClose() {
 #if SDLQUIT_WATCHES
   const SDL_EventFilter current = SDL_GetEventFilter();
   if (current != SDLQUITFilter) {
     chained = current;
     SDL_SetEventFilter(SDLQUITFilter);
   }
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) catchSignal(signal);
+  // A close request that came before the filter waits in the queue.
+  SDL_Event quit;
+  while (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) record(SDLQUIT_CLOSE);
 #endif
 }
 

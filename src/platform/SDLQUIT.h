@@ -18,17 +18,23 @@ constexpr int32_t SDLQUIT_CLOSE = 0;   // the window's close request: a normal e
 constexpr int32_t SDLQUIT_SIGNAL = 128;  // signal N asks for status 128 + N, as shells report it
 
 // ---- Watching ----------------------------------------------------------------
-// Installs SDLQUITFilter as SDL's event filter and, on the desktop, handlers
-// for SIGINT, SIGTERM and SIGHUP that only record the signal. A signal ignored
-// when the process started (nohup, a script's background job) stays ignored,
-// as SDL itself leaves it. Safe to call again.
-void SDLQUITWatch();
+// On the desktop, handlers for SIGINT, SIGTERM and SIGHUP that only record the
+// signal; installed before SDL starts its video, so SDL leaves them alone. A
+// signal ignored when the process started (nohup, a script's background job)
+// stays ignored, as SDL itself leaves it. Safe to call again.
+void SDLQUITWatchSignals();
+
+// Installs SDLQUITFilter as SDL's event filter and takes any close request
+// already queued. Call it once the video mode is set: the classic SDL 1.2
+// clears the event filter when its video starts, SDL 1.2 over SDL2 does not.
+// Safe to call again.
+void SDLQUITWatchClose();
 
 // The first request since the start: SDLQUIT_NONE, SDLQUIT_CLOSE or
 // SDLQUIT_SIGNAL + the signal's number. Later requests do not change it.
 int32_t SDLQUITStatus();
 
-// The event filter SDLQUITWatch installs: records SDL_QUIT (the window's close
+// The event filter SDLQUITWatchClose installs: records SDL_QUIT (the window's close
 // request, or a signal SDL turned into one) and drops it (0); passes every
 // other event on (1), through a filter that was installed before, if any.
 int SDLCALL SDLQUITFilter(const SDL_Event* event);

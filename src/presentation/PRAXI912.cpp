@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/RAND.h"
 #include "base/SINE.h"
@@ -98,19 +97,10 @@ LFONT* newFont(const char* text, int32_t cell, IMG* target) {
   return font;
 }
 
-// Without a screen the program would run invisibly with no way to quit. SDL
-// 1.2 on SDL2 falls back to an offscreen driver when no display is reachable,
-// which is the same case.
+// Without a screen the program would run invisibly with no way to quit.
 void requireDisplay() {
-  const char* reason = nullptr;
-  char driver[32] = "";
-  if (!SDLDPYIsOpen(display)) {
-    reason = SDL_GetError();
-  } else if (SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "offscreen") == 0) {
-    reason = "no display is reachable (only an offscreen video driver)";
-  } else {
-    return;
-  }
+  const char* reason = SDLDPYUnseenReason(display);
+  if (!reason) return;
   std::fprintf(stderr, "PRAXI912: the %d x %d video mode could not be opened: %s\n", W, H, reason);
   std::exit(1);
 }
@@ -160,12 +150,13 @@ uint32_t PRAXI912Colour(int32_t index) {
 }
 
 void PRAXI912Init() {
-  SDLQUITWatch();  // before the window exists: a close request or signal from now on ends the run
+  SDLQUITWatchSignals();  // before SDL's video starts: a signal from now on ends the run
   display = SDLDPYNew();    // step 1: opens 256 x 256 itself
   keyboard = SDLKBDNew();   // step 2: needs the display
   audio = SDLSNDNew();      // step 3: null leaves the program silent, with no message
   SDLDPYSetMode(display, W, H);  // step 4: the mode again, with the program's constants
   requireDisplay();
+  SDLQUITWatchClose();  // once the video runs: the classic SDL clears the event filter as its video starts
   canvas = newImage(display->width, display->height);  // step 5
   glowImage = newImage(W, H);
   glareImage = newImage(W, H);

@@ -83,16 +83,19 @@ void FONTDrawCharOpaque(FONT* font) { drawWith(font, IMGCopyRect); }
 void FONTDrawCharAdd(FONT* font) { drawWith(font, IMGAddRect); }
 
 void FONTDrawHex8(FONT* font, uint32_t value) {
+  if (refused(!font)) return;
   drawNibble(font, (value >> 4) & 0xFu);
   drawNibble(font, value & 0xFu);
 }
 
 void FONTDrawHex16(FONT* font, uint32_t value) {
+  if (refused(!font)) return;
   FONTDrawHex8(font, value >> 8);
   FONTDrawHex8(font, value);
 }
 
 void FONTDrawHex32(FONT* font, uint32_t value) {
+  if (refused(!font)) return;
   FONTDrawHex16(font, value >> 16);
   FONTDrawHex16(font, value);
 }

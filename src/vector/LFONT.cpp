@@ -53,6 +53,30 @@ void drawCode(LFONT* font, int32_t code) {
 
 void drawNibble(LFONT* font, uint32_t n) { drawCode(font, static_cast<int32_t>(n < 10 ? n + 48 : n + 55)); }
 
+// Every glyph record once, first to last; a glyph the table holds more than
+// once goes at its first entry. Writes nothing into the list.
+void freeGlyphRecords(LIST* glyphs) {
+  for (int32_t i = 0; i < glyphs->count; ++i) {
+    OBJ2D* g = static_cast<OBJ2D*>(LISTGet(glyphs, i));
+    bool earlier = false;
+    for (int32_t j = 0; j < i && !earlier; ++j) earlier = LISTGet(glyphs, j) == g;
+    if (g && !earlier) OBJ2DFree(&g);
+  }
+}
+
+// The vectors, then the glyphs, then the record; the list's storage and the
+// glyphs' texts stay with their creator.
+void freeFont(LFONT** font, void (*freeGlyphs)(LIST* glyphs)) {
+  if (refused(!font || !*font)) return;
+  LFONT* f = *font;
+  if (f->pen) VEC2DFree(&f->pen);
+  if (f->size) VEC2DFree(&f->size);
+  if (f->scale) VEC2DFree(&f->scale);
+  if (f->glyphs) freeGlyphs(f->glyphs);
+  std::free(f);
+  *font = nullptr;
+}
+
 }  // namespace
 
 LFONT* LFONTNew() {
@@ -68,18 +92,13 @@ LFONT* LFONTNew() {
   return font;
 }
 
-// Each glyph goes with its segments, which no copy shares; the texts stay
-// (copies share them) and so does the list's storage, both the creator's.
-void LFONTFree(LFONT** font) {
-  if (refused(!font || !*font)) return;
-  LFONT* f = *font;
-  if (f->pen) VEC2DFree(&f->pen);
-  if (f->size) VEC2DFree(&f->size);
-  if (f->scale) VEC2DFree(&f->scale);
-  if (f->glyphs) OBJ2DListFreeObjects(f->glyphs);
-  std::free(f);
-  *font = nullptr;
-}
+// Segments may be held elsewhere, so the plain release leaves them: a glyph
+// holding one segment twice, or a caller still reading its own, is no fault.
+void LFONTFree(LFONT** font) { freeFont(font, freeGlyphRecords); }
+
+// For a font over a list of its own reading, whose segments are the glyphs'
+// alone.
+void LFONTFreeDeep(LFONT** font) { freeFont(font, OBJ2DListFreeObjects); }
 
 void LFONTDrawChar(LFONT* font) {
   if (refused(!usable(font) || !font->glyphs)) return;

@@ -5,11 +5,13 @@
 // glyph is drawn at the pen with the font's scale and angle (turning about
 // its top-left design corner), and the pen then moves size.x * scale.x
 // along +x whatever the angle. The font owns its three vectors and the glyph
-// objects with their segments; the list's own storage and the glyphs' texts
-// (which copies share) stay with their creator. An out-of-range
-// code or a null glyph is refused and leaves the pen; a missing target draws
-// nothing but still moves the pen. The reporter prints "LFONT Error.\n" only
-// while its debug flag is on, and it starts off.
+// records; the list's own storage and entries, the glyphs' segments (which
+// may be held elsewhere) and their texts (which copies share) stay with their
+// creator. LFONTFreeDeep also takes the segments, for a font over a list of
+// its own reading (and nulls the list's entries, as OBJ2DListFreeObjects
+// does). An out-of-range code or a null glyph is refused and leaves the pen;
+// a missing target draws nothing but still moves the pen. The reporter
+// prints "LFONT Error.\n" only while its debug flag is on, and it starts off.
 #pragma once
 #include <cstdint>
 
@@ -35,7 +37,8 @@ extern uint8_t LFONTDebug;
 
 // ---- Life cycle ----
 LFONT* LFONTNew();                                   // starting values; null when allocation fails
-void LFONTFree(LFONT** font);                        // the vectors, then every glyph first to last (segments too, not texts); nulls *font
+void LFONTFree(LFONT** font);                        // the vectors, then OBJ2DFree of every glyph first to last, each once; nulls *font
+void LFONTFreeDeep(LFONT** font);                    // the vectors, then OBJ2DListFreeObjects of the glyphs; nulls *font
 
 // ---- Characters and strings ----
 void LFONTDrawChar(LFONT* font);                     // glyph `code` at the pen, then advances

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The examples in a real window: run under xvfb-run by tests/examples/CMakeLists.txt.
+# The examples in a real window, in an X server of its own: run by
+# tests/examples/CMakeLists.txt.
 #
 #   window_session.sh OUTDIR PROGRAM...
 #
@@ -20,6 +21,9 @@ fail() {
   kill "$pid" 2>/dev/null
   exit 1
 }
+
+trap xvfb_stop EXIT
+xvfb_start || { echo "example window test: no X server" >&2; exit 1; }
 
 for program in "$@"; do
   name=$(basename "$program")

@@ -212,10 +212,13 @@ class Harness {
       OBJ2DFreeDeep(&o);
       return;
     }
+    keepSegmentsOf(o);
+    OBJ2DFree(&o);
+  }
+  void keepSegmentsOf(const OBJ2D* o) {
     for (int32_t i = 0; i < o->segments->count; ++i) {
       if (SEG2D* s = static_cast<SEG2D*>(LISTGet(o->segments, i))) segments_.insert(s);
     }
-    OBJ2DFree(&o);
   }
 
   // OBJ2DListFree releases every entry (an object listed twice once), so it
@@ -264,11 +267,12 @@ class Harness {
     LFONTDrawText(f.font, text);
   }
 
-  // LFONTFree takes the glyph objects; the table's storage is ours.
+  // LFONTFree takes the glyph records; their segments and the table's
+  // storage are ours.
   void releaseFont(Font& f) {
     for (int32_t i = 0; i < f.table->count; ++i) {
       OBJ2D* o = static_cast<OBJ2D*>(LISTGet(f.table, i));
-      if (o && alive(o)) forget(o);
+      if (o && alive(o)) forget(o), keepSegmentsOf(o);
     }
     LFONTFree(&f.font);
     LISTFree(&f.table);

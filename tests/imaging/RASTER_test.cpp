@@ -98,29 +98,27 @@ TEST(RASTER, BlendRowsMatchesThePerPixelBlend) {
   r->position = 0x20000;
   Image background = makeImage(7, 9);
   for (int32_t i = 0; i < 7 * 9; ++i) background->pixels[i] = static_cast<uint32_t>(i) * 0x050B13u;
-  for (int32_t alpha : {0, 1, 128, 255, 256}) {
+  // Outside 0 ... 256 the products wrap as 32-bit values and blue may spill
+  // into the bytes above it, as the per-pixel blend does.
+  for (int32_t alpha : {0, 1, 128, 255, 256, -1, 257, 1000, -300, INT32_MIN, INT32_MAX}) {
     Image img(IMGCopy(background.get()));
     RASTERBlendRows(r.get(), img.get(), alpha);
     for (int32_t y = 0; y < 9; ++y)
       for (int32_t x = 0; x < 7; ++x)
         ASSERT_EQ(IMGGetPixel(img.get(), x, y),
-                  blendReference(IMGGetPixel(background.get(), x, y), r->colours[(2 + y) % 5], alpha))
+                  blendReference(IMGGetPixel(background.get(), x, y), r->colours[(2 + y) % 5],
+                                 static_cast<uint32_t>(alpha)))
             << "alpha " << alpha << " at " << x << "," << y;
-  }
-  Image img(IMGCopy(background.get()));
-  for (int32_t alpha : {-1, 257}) {
-    RASTERBlendRows(r.get(), img.get(), alpha);
-    EXPECT_TRUE(IMGEqual(img.get(), background.get())) << "alpha " << alpha << " is refused";
   }
 }
 
 // Random images of every width from 1 to 37 (whole four-pixel blocks and
 // every remainder), pixels with their top byte set, random colours and
-// alphas including both ends.
+// alphas including both ends and one of any 32-bit value.
 TEST(RASTER, BlendRowsMatchesThePerPixelBlendOnRandomImages) {
   std::mt19937 gen(1451);
   for (int32_t width = 1; width <= 37; ++width) {
-    for (int32_t alpha : {0, 1, static_cast<int32_t>(gen() % 257), 255, 256}) {
+    for (int32_t alpha : {0, 1, static_cast<int32_t>(gen() % 257), 255, 256, static_cast<int32_t>(gen())}) {
       const int32_t height = 1 + static_cast<int32_t>(gen() % 6);
       const uint32_t a = gen(), b = gen(), c = gen();
       Raster r = makeRaster({a, b, c, 0xFFFFFFFFu, 0});

@@ -86,11 +86,11 @@ Lifecycle frameLifecycle() {
           }};
 }
 
-// A font releases its glyphs but not the list that held them, which stays
-// its creator's.
+// A font over a list of its own reading releases the glyphs with their
+// segments, but not the list that held them, which stays its creator's.
 void freeFontAndGlyphList(LFONT** font) {
   LIST* glyphs = *font != nullptr ? (*font)->glyphs : nullptr;
-  LFONTFree(font);
+  LFONTFreeDeep(font);
   if (glyphs != nullptr) LISTFree(&glyphs);
 }
 

@@ -58,6 +58,7 @@ TEST_F(SDLKBDEvents, OnePollLeavesTheLastKeyState) {
   const std::vector<PollCase> cases = {
       {"escape", {{SDL_KEYDOWN, SDLK_ESCAPE}}, 27},
       {"space", {{SDL_KEYDOWN, SDLK_SPACE}}, 32},
+      {"a symbol above 127 keeps its whole low byte", {{SDL_KEYDOWN, SDLK_WORLD_0}}, 160},
       {"second function key lands on its low byte", {{SDL_KEYDOWN, 283}}, 27},
       {"right control reads as the digit one", {{SDL_KEYDOWN, 305}}, '1'},
       {"press and release between polls is lost", {{SDL_KEYDOWN, 'm'}, {SDL_KEYUP, 'm'}}, 0},

@@ -41,7 +41,9 @@ TEST(SDLQUIT, EachRequestRecordsItsExitStatusAndTheFirstOneStays) {
       {"SIGHUP, then SIGINT and close", [&] { std::raise(SIGHUP), std::raise(SIGINT), SDLQUITFilter(&quit); }, 129},
   };
   for (const Case& c : cases) {
-    EXPECT_EXIT((SDLQUITWatch(), c.request(), exitWithStatus()), testing::ExitedWithCode(c.status), "") << c.name;
+    EXPECT_EXIT((SDLQUITWatchSignals(), SDLQUITWatchClose(), c.request(), exitWithStatus()),
+                testing::ExitedWithCode(c.status), "")
+        << c.name;
   }
 }
 
@@ -49,7 +51,7 @@ TEST(SDLQUIT, EachRequestRecordsItsExitStatusAndTheFirstOneStays) {
 TEST(SDLQUIT, SignalsIgnoredAtStartStayIgnored) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    EXPECT_EXIT((std::signal(signal, SIG_IGN), SDLQUITWatch(), std::raise(signal), exitWithStatus()),
+    EXPECT_EXIT((std::signal(signal, SIG_IGN), SDLQUITWatchSignals(), std::raise(signal), exitWithStatus()),
                 testing::ExitedWithCode(255), "")
         << signal;
   }
@@ -62,13 +64,31 @@ TEST(SDLQUIT, FilterDropsTheCloseRequestAndPassesTheRestThroughAnEarlierFilter) 
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto body = [] {
     SDL_SetEventFilter(earlierFilter);
-    SDLQUITWatch();
-    SDLQUITWatch();  // a second watch must not chain the filter to itself
+    SDLQUITWatchClose();
+    SDLQUITWatchClose();  // a second watch must not chain the filter to itself
     const SDL_Event key = eventOf(SDL_KEYDOWN), motion = eventOf(SDL_MOUSEMOTION), quit = eventOf(SDL_QUIT);
     const bool filtered = SDL_GetEventFilter() == SDLQUITFilter && SDLQUITFilter(&key) == 1 &&
                           SDLQUITFilter(&motion) == 0 && passedOn == 2 && SDLQUITStatus() == SDLQUIT_NONE &&
                           SDLQUITFilter(&quit) == 0 && passedOn == 2;
     std::exit(filtered ? SDLQUITStatus() : 1);
+  };
+  EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
+}
+
+// The filter goes in once SDL's video runs (the classic SDL 1.2 clears it as
+// its video starts); a close request queued before that still counts, and
+// every other event stays queued for the keyboard.
+TEST(SDLQUIT, ACloseRequestQueuedBeforeTheFilterCounts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto body = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) std::exit(1);
+    SDL_Event quit = eventOf(SDL_QUIT), key = eventOf(SDL_KEYDOWN), left = {};
+    SDL_PushEvent(&quit);
+    SDL_PushEvent(&key);
+    SDLQUITWatchClose();
+    const bool keyStays = SDL_PollEvent(&left) == 1 && left.type == SDL_KEYDOWN && SDL_PollEvent(&left) == 0;
+    std::exit(keyStays ? SDLQUITStatus() : 1);
   };
   EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
 }

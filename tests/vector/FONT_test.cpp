@@ -153,6 +153,12 @@ TEST_F(FONTText, HexDigits) {
     std::vector<int32_t> want(c.digits, c.digits + std::char_traits<char>::length(c.digits));
     EXPECT_EQ(codesAlong(target.get(), 0, static_cast<int32_t>(want.size())), want) << c.digits;
     EXPECT_EQ(font->x, static_cast<int32_t>(6 * want.size()));
+    // No font: refused, once, like every other drawing call.
+    FONTDebug = 1;
+    testing::internal::CaptureStdout();
+    c.draw(nullptr, c.value);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "FONT Error.\n") << c.digits;
+    FONTDebug = 0;
   }
 }
 

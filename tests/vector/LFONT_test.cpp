@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Owned.h"
 #include "imaging/IMG.h"
@@ -9,6 +10,7 @@
 #include "vector/LFONT.h"
 #include "vector/LIST.h"
 #include "vector/OBJ2D.h"
+#include "vector/SEG2D.h"
 
 namespace praxi {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 using Image = Owned<IMG, IMGFree>;
 using List = Owned<LIST, LISTFree>;
 using Font = Owned<LFONT, LFONTFree>;
+using ReadFont = Owned<LFONT, LFONTFreeDeep>;  // over a list of its own reading
 
 constexpr int32_t NULL_GLYPH = 7;
 constexpr int32_t LONG_GLYPH = 1;
@@ -62,7 +65,7 @@ class LFONTDrawing : public testing::Test {
 
   Image canvas{IMGNew()};
   List glyphs{OBJ2DListFromASCII(glyphText().c_str())};  // storage freed after the font's glyphs
-  Font font{LFONTNew()};
+  ReadFont font{LFONTNew()};
 };
 
 TEST(LFONT, NewFontHasItsStartingValues) {
@@ -186,18 +189,25 @@ TEST_F(LFONTDrawing, RandomColoursAreLightAndDrawnInOrder) {
 }
 
 // A glyph table holding a glyph, its copy (which shares its texts) and the
-// glyph again: releasing it frees each object once and never a text.
+// glyph again: each release frees every object once and never a text. Only
+// the deep releases take the segments, and only they null the entries.
 TEST(LFONT, FreeReleasesEachGlyphOnceAndLeavesTheTexts) {
   const struct {
     const char* what;
     void (*release)(LIST* table);
+    bool deep;
   } releasers[] = {
       {"LFONTFree", [](LIST* table) {
          LFONT* font = LFONTNew();
          font->glyphs = table;
          LFONTFree(&font);
-       }},
-      {"OBJ2DListFreeObjects", OBJ2DListFreeObjects},
+       }, false},
+      {"LFONTFreeDeep", [](LIST* table) {
+         LFONT* font = LFONTNew();
+         font->glyphs = table;
+         LFONTFreeDeep(&font);
+       }, true},
+      {"OBJ2DListFreeObjects", OBJ2DListFreeObjects, true},
   };
   for (const auto& r : releasers) {
     ObjectList glyphs(OBJ2DListFromASCII("{ name A\nversion 1\ns 0, 0, 7, 7\n}\n{ name B\ns 1, 1, 2, 2\n}\n"));
@@ -207,11 +217,51 @@ TEST(LFONT, FreeReleasesEachGlyphOnceAndLeavesTheTexts) {
     ASSERT_EQ(copy->name, a->name) << r.what;
     LISTPush(glyphs.get(), copy);
     LISTPush(glyphs.get(), a);
+    std::vector<void*> entries(glyphs->items, glyphs->items + glyphs->count);
+    std::vector<SEG2D*> segments;
+    for (int32_t i = 0; i < 3; ++i) {
+      segments.push_back(static_cast<SEG2D*>(LISTGet(static_cast<OBJ2D*>(entries[i])->segments, 0)));
+    }
     const char* name = a->name;
     r.release(glyphs.get());
-    for (int32_t i = 0; i < glyphs->count; ++i) EXPECT_EQ(LISTGet(glyphs.get(), i), nullptr) << r.what << " " << i;
+    for (int32_t i = 0; i < glyphs->count; ++i) {
+      EXPECT_EQ(LISTGet(glyphs.get(), i), r.deep ? nullptr : entries[i]) << r.what << " " << i;
+      if (!r.deep) LISTSet(glyphs.get(), nullptr, i);  // gone: the list's own release must not see them
+    }
+    if (!r.deep) {
+      for (SEG2D* s : segments) SEG2DFree(&s);
+    }
     EXPECT_STREQ(name, "A") << r.what;  // the list's creator releases the texts
   }
+}
+
+// The font's release takes the glyph records only: a glyph may hold one
+// segment twice, and the caller may still hold and read the segments it
+// built, which stay its own.
+TEST(LFONT, FreeLeavesTheSegmentsAndTheCallersList) {
+  SEG2D* twice = SEG2DNew();
+  SEG2D* once = SEG2DNew();
+  once->p1->x = 41;
+  OBJ2D* doubled = OBJ2DNew();
+  OBJ2DAddSegment(doubled, twice);
+  OBJ2DAddSegment(doubled, twice);
+  OBJ2D* single = OBJ2DNew();
+  OBJ2DAddSegment(single, once);
+  List table(LISTNew());
+  LISTPush(table.get(), doubled);
+  LISTPush(table.get(), nullptr);
+  LISTPush(table.get(), single);
+  LFONT* font = LFONTNew();
+  font->glyphs = table.get();
+  LFONTFree(&font);
+  EXPECT_EQ(font, nullptr);
+  EXPECT_EQ(LISTGet(table.get(), 0), doubled);
+  EXPECT_EQ(LISTGet(table.get(), 1), nullptr);
+  EXPECT_EQ(LISTGet(table.get(), 2), single);
+  EXPECT_EQ(once->p1->x, 41);
+  EXPECT_EQ(twice->p1->x, 1);
+  SEG2DFree(&twice);
+  SEG2DFree(&once);
 }
 
 }  // namespace

@@ -201,17 +201,25 @@ const std::string TOUR = "-n 120 -k 15:6 -k 30:g -k 45:space -k 60:b -k 80:5 -k 
 using FilmRoundTrip = Scratch;
 
 TEST_F(FilmRoundTrip, LosslessFilmHoldsEveryPresentAndTheSoundExactly) {
-  // The whole tour, and the tour from a frame at 50 frames a second on.
-  for (const int64_t from : {0, 40}) {
-    const Finished run = runIn(dir, runner(TOUR + " --from " + std::to_string(from) + " --video " +
-                                           (dir / "tour.mkv").string() + " --png 0-119 --png-prefix " +
-                                           (dir / "f-").string() + " --wav " + (dir / "tour.wav").string() +
-                                           " --timing --list-parts -q"));
-    ASSERT_EQ(run.status, 0) << from << run.err;
+  // The whole tour and the tour from a frame on, at 50 frames a second,
+  // where every present falls on a film frame; then 30 and 24, where the
+  // presents fall between film frames and each film frame must show the one
+  // on screen at its time.
+  struct Case {
+    int32_t fps;
+    int64_t from;
+  };
+  for (const Case c : {Case{50, 0}, Case{50, 40}, Case{30, 0}, Case{24, 0}}) {
+    const std::string what = std::to_string(c.fps) + " fps from " + std::to_string(c.from);
+    const Finished run = runIn(dir, runner(TOUR + " --from " + std::to_string(c.from) + " --video-fps " +
+                                           std::to_string(c.fps) + " --video " + (dir / "tour.mkv").string() +
+                                           " --png 0-119 --png-prefix " + (dir / "f-").string() + " --wav " +
+                                           (dir / "tour.wav").string() + " --timing --list-parts -q"));
+    ASSERT_EQ(run.status, 0) << what << run.err;
     const std::vector<int16_t> wav = readWav(dir / "tour.wav");
-    const Screen screen = screenOf(run.out, static_cast<int64_t>(wav.size()), from);
-    ASSERT_EQ(screen.presentMs.size(), 120u) << from;
-    ASSERT_EQ(screen.routineStarts.count(46), 1u) << from;
+    const Screen screen = screenOf(run.out, static_cast<int64_t>(wav.size()), c.from);
+    ASSERT_EQ(screen.presentMs.size(), 120u) << what;
+    ASSERT_EQ(screen.routineStarts.count(46), 1u) << what;
 
     DecodedFilm film;
     std::string error;
@@ -219,25 +227,28 @@ TEST_F(FilmRoundTrip, LosslessFilmHoldsEveryPresentAndTheSoundExactly) {
     std::set<int64_t> shown;
     ASSERT_TRUE(decodeFilm((dir / "tour.mkv").string(), film,
                            [&](int64_t n, const std::vector<uint32_t>& words) {
-                             const int64_t k = screen.onScreen(n, 50);
+                             const int64_t k = screen.onScreen(n, c.fps);
                              shown.insert(k);
                              black += k < 0;
                              if (words != expectedPicture(dir, k, 1) && wrong++ == 0) firstWrong = n;
                            },
                            error))
         << error;
-    EXPECT_EQ(film.width, SIDE) << from;
-    EXPECT_EQ(film.frames, screen.filmFrames(50)) << from;
-    EXPECT_EQ(wrong, 0) << from << ": first wrong film frame " << firstWrong;
-    // Every frame filmed is seen but the interlude's last (45): the blank
-    // pause replaces it at once and stays for the warp grid's first sleep,
-    // 20 ms at 50 frames a second.
-    EXPECT_EQ(static_cast<int64_t>(shown.size()), 120 - from) << from;
-    EXPECT_EQ(shown.count(45), 0u) << from;
-    EXPECT_EQ(black, 1) << from;
-    EXPECT_EQ(film.sampleRate, 44100) << from;
+    EXPECT_EQ(film.width, SIDE) << what;
+    EXPECT_EQ(film.frames, screen.filmFrames(c.fps)) << what;
+    EXPECT_DOUBLE_EQ(film.frameRate, c.fps) << what;
+    EXPECT_EQ(wrong, 0) << what << ": first wrong film frame " << firstWrong;
+    if (c.fps == 50) {
+      // Every frame filmed is seen but the interlude's last (45): the blank
+      // pause replaces it at once and stays for the warp grid's first
+      // sleep, 20 ms at 50 frames a second.
+      EXPECT_EQ(static_cast<int64_t>(shown.size()), 120 - c.from) << what;
+      EXPECT_EQ(shown.count(45), 0u) << what;
+      EXPECT_EQ(black, 1) << what;
+    }
+    EXPECT_EQ(film.sampleRate, 44100) << what;
     EXPECT_TRUE(film.sound == std::vector<int16_t>(wav.begin() + screen.soundBefore, wav.end()))
-        << from << ": " << film.sound.size() << " values against " << wav.size() - screen.soundBefore;
+        << what << ": " << film.sound.size() << " values against " << wav.size() - screen.soundBefore;
   }
 }
 

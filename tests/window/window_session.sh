@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The inside of the real-window test, run by window_test.sh under xvfb-run,
-# with a light window manager (openbox) as on any desktop.
+# The inside of the real-window test, run by window_test.sh: an X server of
+# its own with a light window manager (openbox), as on any desktop.
 set -uo pipefail
 # Job control: a script's background job would otherwise start with SIGINT
 # ignored, and the program leaves ignored signals alone.
@@ -10,16 +10,24 @@ program=$1
 mode=$2
 outdir=$3
 runner=${4:-}
+classic=$5  # the folder of the classic SDL 1.2.15
 
 fail() {
   echo "window test ($mode): $*" >&2
   [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   exit 1
 }
 
 # shellcheck source=../../scripts/lib/session_lib.sh
 . "$(dirname "$0")/../../scripts/lib/session_lib.sh"
+
+end_session() {
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  xvfb_stop
+  [ -n "${session_xvfb:-}" ] && xvfb_pid=$session_xvfb && xvfb_stop
+}
+trap end_session EXIT
+xvfb_start || fail "no X server"
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy  # no sound device in the X server's session
@@ -32,11 +40,32 @@ for _ in $(seq 1 50); do
 done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
-start() {  # runs the program, sets $pid and $wid
-  "$program" >>"$outdir/$mode.stdout" 2>>"$outdir/$mode.stderr" &
+start() {  # [SDL library folder [standard error's file]]: runs the program, sets $pid and $wid
+  env ${1:+"LD_LIBRARY_PATH=$1"} "$program" >>"$outdir/$mode.stdout" 2>>"${2:-$outdir/$mode.stderr}" &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --name '^PRAXI912$' | head -n 1) || fail "no window titled PRAXI912"
   [ -n "$wid" ] || fail "no window titled PRAXI912"
+  runs_on_sdl "$pid" "${1:-}" || fail "not running on the SDL 1.2 of $1"
+}
+
+# The X server goes away under the running program, in a server of its own:
+# the program must end within 3 s with status 1 (Xlib's, for the lost
+# connection) and one line of its own on standard error.
+lose_display() {  # SDL library folder, its name
+  local session_display=$DISPLAY errors=$outdir/$mode.lost-display.stderr ours
+  session_xvfb=$xvfb_pid
+  xvfb_start || fail "no X server to lose"
+  : >"$errors"
+  start "$1" "$errors"
+  sleep 1  # past start-up, into the frames
+  xvfb_stop
+  expect_end 1 3 "the X server's end on $2"
+  ours=$(grep -v -e '^XIO:' -e '^[[:space:]]' "$errors")
+  [ "$ours" = "PRAXI912: lost the connection to the display" ] ||
+    fail "on $2 the X server's end printed, besides Xlib's report: '$ours'"
+  export DISPLAY=$session_display
+  xvfb_pid=$session_xvfb session_xvfb=
+  echo "window test ($mode): the X server's end gives 1 and '$ours' on $2"
 }
 
 start
@@ -89,16 +118,19 @@ fi
 quit_with_escape
 
 # The other ways out take the quit key's path: the close request ends with
-# 0, a signal with 128 + its number, each within 3 seconds.
-for request in close TERM INT HUP; do
-  start
-  sleep 1  # past start-up, into the frames
-  case $request in
-    close) wmctrl -c PRAXI912 || fail "wmctrl could not ask the window to close"; expected=0 ;;
-    *) kill -s "$request" "$pid"; expected=$((128 + $(kill -l "$request"))) ;;
-  esac
-  expect_end "$expected" 3 "the $request request"
-  echo "window test ($mode): $request ends with $expected"
+# 0, a signal with 128 + its number, each within 3 seconds, on the SDL 1.2
+# the build links and on the classic SDL 1.2.15 loaded in its place.
+for sdl in "SDL 1.2 over SDL2:" "SDL 1.2.15:$classic"; do
+  for request in close TERM INT HUP; do
+    start "${sdl#*:}"
+    sleep 1  # past start-up, into the frames
+    case $request in
+      close) wmctrl -c PRAXI912 || fail "wmctrl could not ask the window to close"; expected=0 ;;
+      *) kill -s "$request" "$pid"; expected=$((128 + $(kill -l "$request"))) ;;
+    esac
+    expect_end "$expected" 3 "the $request request on ${sdl%%:*}"
+    echo "window test ($mode): $request ends with $expected on ${sdl%%:*}"
+  done
+  lose_display "${sdl#*:}" "${sdl%%:*}"
 done
-kill "$wm" 2>/dev/null
 echo "window test ($mode): passed"

@@ -12,9 +12,13 @@
 #             the screen's height, centred; Esc ends it with status 0.
 # Both then: the window manager's close request (wmctrl -c) ends the program
 #             with status 0, SIGTERM, SIGINT and SIGHUP with 128 + the signal's
-#             number, each within 3 s.
+#             number, each within 3 s; on the SDL 1.2 the build links and on
+#             the classic SDL 1.2.15 loaded in its place (session_lib.sh's
+#             classic_sdl fetches it into a cache outside the clone). On both,
+#             the end of the X server under the running program ends it within
+#             3 s with status 1 and one line of its own.
 # present:    PROGRAM is the present probe; SDLDPYShow, SDLDPYPut and
-#             SDLDPYBlit must each put its picture on the screen.
+#             SDLDPYBlit must each put its picture on the screen, on both.
 set -euo pipefail
 
 program=$1
@@ -23,14 +27,17 @@ outdir=$3
 runner=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in xvfb-run xdotool import convert openbox wmctrl; do
+for tool in Xvfb xdotool import convert openbox wmctrl apt-get dpkg-deb; do
   if ! command -v "$tool" >/dev/null; then
     echo "window test: $tool is missing (scripts/setup.sh installs it)" >&2
     exit 1
   fi
 done
 mkdir -p "$outdir"
-# -a picks a free server number; 24-bit depth gives SDL a 32-bit screen.
+# shellcheck source=../../scripts/lib/session_lib.sh
+. "$here/../../scripts/lib/session_lib.sh"
+classic=$(classic_sdl) || { echo "window test: no classic SDL 1.2.15 to run against" >&2; exit 1; }
+# Each session starts its own X server (session_lib.sh's xvfb_start).
 session=$here/window_session.sh
 [ "$mode" = present ] && session=$here/present_session.sh
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$session" "$program" "$mode" "$outdir" "$runner"
+exec bash "$session" "$program" "$mode" "$outdir" "$runner" "$classic"

@@ -37,7 +37,7 @@ constexpr uint32_t BORDER_COLOUR = 0x2A2A2A;
 constexpr int32_t LABEL_HEIGHT = 8;
 
 // A font over its own reading of a built-in text. The font releases the
-// glyph objects, the list's storage stays here.
+// glyph objects with their segments, the list's storage stays here.
 class Library {
  public:
   Library(const char* text, int32_t cell) : glyphs_(OBJ2DListFromASCII(text)), font_(LFONTNew()) {
@@ -46,9 +46,10 @@ class Library {
     font_->size->x = cell;
     font_->size->y = cell;
   }
-  // The font takes the glyphs; the list's storage and the texts go with glyphs_.
+  // The font takes the glyphs and their segments; the list's storage and the
+  // texts go with glyphs_.
   ~Library() {
-    if (font_) LFONTFree(&font_);
+    if (font_) LFONTFreeDeep(&font_);
   }
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;

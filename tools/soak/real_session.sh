@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The inside of the real soak (scripts/soak.sh --real), run under xvfb-run:
+# The inside of the real soak (scripts/soak.sh --real), in an X server of its own:
 #
 #   real_session.sh PROGRAM SECONDS SEED WORKDIR
 #
@@ -28,6 +28,8 @@ fail() {
 
 # shellcheck source=../../scripts/lib/session_lib.sh
 . "$(dirname "$0")/../../scripts/lib/session_lib.sh"
+trap xvfb_stop EXIT
+xvfb_start || fail "no X server"
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.raw
