@@ -32,5 +32,5 @@ rm -rf "$build/cpack"
 mkdir -p out
 for deb in "$build"/cpack/*.deb; do
   cp "$deb" out/
-  echo "out/$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
+  echo "out/$(basename "$deb"): $(( ($(stat -c %s "$deb") + 1023) / 1024 )) KiB"
 done
