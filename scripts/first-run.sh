@@ -7,7 +7,7 @@
 #      (default 0-3): the seconds of configuring and building the two programs;
 #   3. in a second clean root, on 2 cores, scripts/run.sh itself: the seconds
 #      from the command to PRAXI912's window, on an Xvfb of this machine.
-# Needs root. Prints one line per figure.
+# Needs root. Prints one line per figure; run it on idle cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -26,6 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 copy_clone() {  # WORK: the clone's files as git knows them, without build trees
+  # shellcheck disable=SC2016  # $ROOT is the root's, set by debian_root_host
   git -C "$repo" ls-files -z --cached --others --exclude-standard |
     debian_root_host "$1" 'mkdir -p "$ROOT/root/praxi912" && tar --null -T - -cf - | tar -xf - -C "$ROOT/root/praxi912"'
 }
@@ -42,12 +43,11 @@ disk=$(grep -Eo '[0-9.,]+ [kMG]B of additional disk space' "$work/setup.log")
 
 ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 seconds() { printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); }
+# Wall and processor seconds: other work on the same cores stretches the first
+# but hardly the second, which bounds what idle cores take (CPU / cores).
 timed_build() {  # CPUS
-  debian_root_run "$work/a" 'cd /root/praxi912 && rm -rf build-viewer'
-  local start
-  start=$(date +%s%N)
-  debian_root_run "$work/a" "cd /root/praxi912 && taskset -c $1 scripts/run.sh --build-only >/dev/null"
-  ms_since "$start"
+  debian_root_run "$work/a" "cd /root/praxi912 && rm -rf build-viewer && TIMEFORMAT='%R s, %U s user + %S s system' &&
+    { time taskset -c $1 scripts/run.sh --build-only >/dev/null 2>&1; } 2>&1"
 }
 two=$(timed_build 0,1)
 more=$(timed_build "$cores")
@@ -59,7 +59,8 @@ debian_root_run "$work/b" "$up_to_date"
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 start=$(date +%s%N)
 debian_root_run "$work/b" 'cd /root/praxi912 && taskset -c 0,1 scripts/run.sh' >"$work/run.log" 2>&1 &
 run=$!
@@ -70,5 +71,6 @@ kill "$(xdotool getwindowpid "$window_id")"
 wait "$run" || true
 
 echo "first run: $packages packages, ${download#Need to get } to download, ${disk% of additional disk space} on disk"
-echo "build of the two programs: $(seconds "$two") s on 2 cores, $(seconds "$more") s on cores $cores"
+echo "build of the two programs on 2 cores: $two"
+echo "build of the two programs on cores $cores: $more"
 echo "scripts/run.sh, command to window on 2 cores: $(seconds "$window") s"

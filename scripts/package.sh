@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --package
-build=build-package
+build="build-package"
 jobs=${JOBS:-$(nproc)}
 
 # The flags a Debian package is built with, every hardening feature on; no

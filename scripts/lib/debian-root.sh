@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Clean Debian 12 roots for the package stage and the first-run measurement.
 # Source it; it needs root, debootstrap and unshare.
 #

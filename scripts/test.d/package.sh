@@ -88,6 +88,7 @@ cp "$runtime" "$tmp/$deb_name"
 # dpkg need not wait for the disk in a root that is thrown away.
 debian_root_host "$tmp/root" "cp '$tmp/$deb_name' \"\$ROOT/tmp/\" &&
   echo force-unsafe-io >\"\$ROOT/etc/dpkg/dpkg.cfg.d/unsafe-io\""
+# shellcheck disable=SC2016  # expanded in the root
 packages='dpkg-query -W -f="\${Package}\n" | sort'
 debian_root_run "$tmp/root" "$packages" >"$tmp/before"
 debian_root_run "$tmp/root" "apt-get update -q >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/$deb_name" |
@@ -105,6 +106,7 @@ for file in /usr/games/PRAXI912 /usr/games/PRAXI912-FS /usr/share/man/man6/PRAXI
 done
 
 step "the desktop entries and the AppStream data"
+# shellcheck disable=SC2016  # $ROOT is the root's, set by debian_root_host
 debian_root_host "$tmp/root" 'desktop-file-validate "$ROOT"/usr/share/applications/org.example.praxi912*.desktop &&
   appstreamcli validate --no-net "$ROOT"/usr/share/metainfo/org.example.praxi912.metainfo.xml'
 
@@ -113,7 +115,8 @@ Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvf
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(cat "$tmp/display")
+DISPLAY=:$(cat "$tmp/display")
+export DISPLAY
 for program in PRAXI912 PRAXI912-FS; do
   debian_root_run "$tmp/root" "/usr/games/$program" >"$tmp/$program.log" 2>&1 &
   pid=$!
