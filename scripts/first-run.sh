@@ -25,6 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+seconds() { printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); }
 copy_clone() {  # WORK: the clone's files as git knows them, without build trees
   # shellcheck disable=SC2016  # $ROOT is the root's, set by debian_root_host
   git -C "$repo" ls-files -z --cached --others --exclude-standard |
@@ -36,13 +38,13 @@ copy_clone "$work/a"
 # A fresh system is up to date: its package lists read, its packages upgraded.
 up_to_date='apt-get update -q >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get upgrade -y -q >/dev/null 2>&1'
 debian_root_run "$work/a" "$up_to_date"
+start=$(date +%s%N)
 debian_root_run "$work/a" 'cd /root/praxi912 && scripts/setup.sh --viewer' | tee "$work/setup.log" | grep -E 'newly installed|Need to get|will be used'
+setup=$(ms_since "$start")
 packages=$(grep -Eo '[0-9]+ newly installed' "$work/setup.log" | grep -Eo '^[0-9]+')
 download=$(grep -Eo 'Need to get [0-9.,]+ [kMG]B' "$work/setup.log")
 disk=$(grep -Eo '[0-9.,]+ [kMG]B of additional disk space' "$work/setup.log")
 
-ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
-seconds() { printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); }
 # Wall and processor seconds: other work on the same cores stretches the first
 # but hardly the second, which bounds what idle cores take (CPU / cores).
 timed_build() {  # CPUS
@@ -70,7 +72,7 @@ window=$(ms_since "$start")
 kill "$(xdotool getwindowpid "$window_id")"
 wait "$run" || true
 
-echo "first run: $packages packages, ${download#Need to get } to download, ${disk% of additional disk space} on disk"
+echo "first run: $packages packages, ${download#Need to get } to download, ${disk% of additional disk space} on disk, installed in $(seconds "$setup") s"
 echo "build of the two programs on 2 cores: $two"
 echo "build of the two programs on cores $cores: $more"
 echo "scripts/run.sh, command to window on 2 cores: $(seconds "$window") s"
