@@ -14,8 +14,13 @@ include(CMakePackageConfigHelpers)
 
 set(PRAXI_INCLUDE_DIR include/praxi912)
 set(PRAXI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/praxi912)
+# The two programs go to bin, or to games where a distribution keeps games
+# apart (the Debian package); they form the component "viewer", everything
+# else installed here the component "dev".
+set(PRAXI_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where PRAXI912 and PRAXI912-FS install, under the prefix")
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME dev)
 
-install(TARGETS PRAXI912 PRAXI912-FS RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS PRAXI912 PRAXI912-FS RUNTIME DESTINATION ${PRAXI_PROGRAM_DIR} COMPONENT viewer)
 install(TARGETS praxi912 EXPORT praxi912Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # The public headers: each module's manual and what they include, from the
 # module library's folders. The ones below serve only the library's own
@@ -69,3 +74,5 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/praxi912ConfigVersi
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/praxi912Config.cmake ${CMAKE_CURRENT_BINARY_DIR}/praxi912ConfigVersion.cmake
   DESTINATION ${PRAXI_CMAKE_DIR})
+
+include(${PRAXI_ROOT}/cmake/Package.cmake)

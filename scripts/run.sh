@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Builds PRAXI912 and starts it (windowed). Pass --fullscreen for PRAXI912-FS.
+# Builds PRAXI912 and PRAXI912-FS alone, into build-viewer/, and starts
+# PRAXI912 (windowed). --fullscreen starts PRAXI912-FS; --build-only just builds.
+# Installs only what building the two programs needs: the tests and tools are
+# not configured (scripts/test.sh builds those in build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target PRAXI912 PRAXI912-FS
-if [ "${1:-}" = "--fullscreen" ]; then exec build/PRAXI912-FS; fi
-exec build/PRAXI912
+scripts/setup.sh --viewer
+cmake -S . -B build-viewer -DCMAKE_BUILD_TYPE=Release \
+  -DPRAXI_BUILD_TESTS=OFF -DPRAXI_BUILD_TOOLS=OFF -DPRAXI_BUILD_EXAMPLES=OFF >/dev/null
+cmake --build build-viewer -j"$(nproc)" --target PRAXI912 PRAXI912-FS
+case "${1:-}" in
+  --build-only) exit 0 ;;
+  --fullscreen) exec build-viewer/PRAXI912-FS ;;
+  *) exec build-viewer/PRAXI912 ;;
+esac

@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the tools need.
-# As root it runs apt-get; with sudo it asks sudo; otherwise it prints the
-# exact command and fails. --bench adds what the benchmarks need, --web what
-# the browser build and its test need.
+# Installs the Debian 12 packages the project needs. As root it runs apt-get;
+# with sudo it asks sudo; otherwise it prints the exact command and fails.
+#   scripts/setup.sh            everything the tests, the tools and the package stage need
+#   scripts/setup.sh --viewer   only what building PRAXI912 and PRAXI912-FS needs
+#   scripts/setup.sh --package  what scripts/package.sh needs to build the three packages
+# --bench adds what the benchmarks need, --web what the browser build and its
+# test need.
 set -euo pipefail
 
-PACKAGES=(
-  cmake g++ make pkg-config
-  libsdl1.2-compat-dev
-  libgtest-dev libbenchmark-dev
+# Building the two programs.
+VIEWER=(cmake g++ make pkg-config libsdl1.2-compat-dev)
+# The tools: the runner's PNG, WAV and film output, the command lines.
+TOOLS=(
   libpng-dev libsndfile1-dev libcli11-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+)
+# Packaging: dpkg-shlibdeps (dpkg-dev) works out the dependency lines, and
+# CPack finds the binaries it hands to it with file.
+PACKAGING=(dpkg-dev file)
+# The tests: unit tests, fuzzing, the real window, and the package stage's
+# checker, clean Debian root and validators.
+TESTS=(
+  libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
+  lintian debootstrap desktop-file-utils appstream
   libcaca0  # linked by the classic SDL 1.2.15 the window tests also run on (unpacked, not installed)
 )
+
+case "${1:-}" in
+  --viewer) PACKAGES=("${VIEWER[@]}") ;;
+  --package) PACKAGES=("${VIEWER[@]}" "${TOOLS[@]}" "${PACKAGING[@]}") ;;
+  *) PACKAGES=("${VIEWER[@]}" "${TOOLS[@]}" "${PACKAGING[@]}" "${TESTS[@]}") ;;
+esac
 if [ "${1:-}" = "--bench" ]; then
   PACKAGES+=(libsdl-gfx1.2-dev valgrind python3)  # python3: bench.sh writes its report with it
 fi
