@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build, the tests and the tools need.
 # As root it runs apt-get; with sudo it asks sudo; otherwise it prints the
 # exact command and fails. --bench adds what the benchmarks need, --web what
-# the browser build and its test need.
+# the browser build and its test need, --windows what the Windows cross
+# build (scripts/windows.sh) and its test under Wine need.
 set -euo pipefail
 
 PACKAGES=(
@@ -22,6 +23,10 @@ if [ "${1:-}" = "--web" ]; then
   for pair in emcc:emscripten chromium:chromium node:nodejs npm:npm python3:python3; do
     command -v "${pair%%:*}" >/dev/null 2>&1 || PACKAGES+=("${pair#*:}")
   done
+fi
+if [ "${1:-}" = "--windows" ]; then
+  # dpkg-dev unpacks the source packages; googletest's sources are built for Windows.
+  PACKAGES+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev googletest wine wine64 zip unzip)
 fi
 
 missing=()

@@ -1,6 +1,6 @@
 # Filming: test_video runs the runner with --video and decodes what it wrote
 # with the same libraries; a preloaded library hides an encoder from it.
-if(TARGET praxi912-runner AND TARGET praxi_video)
+if(TARGET praxi912-runner AND TARGET praxi_video_codec)
   pkg_check_modules(TEST_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
   add_library(praxi_hide_encoder MODULE ${CMAKE_CURRENT_SOURCE_DIR}/video/HideEncoder.c)
   target_link_libraries(praxi_hide_encoder PRIVATE ${CMAKE_DL_LIBS})
