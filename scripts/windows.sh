@@ -116,3 +116,47 @@ if [ "${1:-}" = "--deps-only" ]; then
   echo "$prefix"
   exit 0
 fi
+
+# ---- The programs and the zip ------------------------------------------------
+echo "windows.sh: building PRAXI912 for Windows"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$jobs" --target PRAXI912 PRAXI912-FS praxi912-runner >/dev/null
+name=PRAXI912-windows-x86_64
+pack=$(mktemp -d)
+trap 'rm -rf "$apt_state" "$pack"' EXIT
+dist=$pack/$name
+mkdir -p "$dist/licences" out
+cp build-windows/PRAXI912.exe build-windows/PRAXI912-FS.exe build-windows/tools/runner/praxi912-runner.exe "$dist/"
+"$host-strip" "$dist"/*.exe
+cp "$prefix/bin/SDL.dll" "$prefix/bin/SDL2.dll" "$prefix/bin/libsndfile-1.dll" "$dist/"
+"$host-strip" --strip-unneeded "$dist"/*.dll
+cp LICENSE "$dist/licences/PRAXI912.txt"
+cp "$prefix"/licences/* "$dist/licences/"
+sed 's/$/\r/' >"$dist/readme.txt" <<'README'
+PRAXI912 for Windows (64-bit)
+
+  PRAXI912.exe         the presentation in a 256 x 256 window
+  PRAXI912-FS.exe      the same, full screen
+  praxi912-runner.exe  the presentation without a window, on a virtual clock
+                       (a console program: praxi912-runner --help)
+  SDL.dll, SDL2.dll    SDL 1.2 (sdl12-compat over SDL2); keep them beside the programs
+  libsndfile-1.dll     the runner's WAV writer
+
+Unzip anywhere and start PRAXI912.exe. Keys: Esc or q quits, space the next
+part, 5 and 6 ask for 25 or 50 frames a second, 8 shows the frame rate, u and
+i change the scroller's speed, g glow, b glare, m fade trails.
+
+Exit status: 0 after Esc, q or closing the window. The runner in a console:
+Ctrl-C 130, Ctrl-Break 149, closing the console 129; 2 for a command line it
+refuses (--video among them: this build makes no films), 1 when a file cannot
+be written.
+
+The programs print nothing in normal use. What PRAXI912 would print goes to
+stdout.txt beside it, as SDL does on Windows; the file is removed when empty.
+
+Cross-built on Debian with MinGW-w64, from Debian's sources of SDL2,
+sdl12-compat, libpng, zlib and libsndfile; their licences are in licences\.
+README
+rm -f "out/$name.zip"
+(cd "$pack" && zip -qr -X "$root/out/$name.zip" "$name")
+echo "windows.sh: out/$name.zip ($(stat -c %s "out/$name.zip") bytes)"
