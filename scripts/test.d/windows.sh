@@ -68,6 +68,17 @@ status=0
 "${windows[@]}" -n 5 --video film.mp4 >/dev/null 2>"$work/video.err" || status=$?
 [ "$status" = 2 ] && [ "$(wc -l <"$work/video.err")" = 1 ] || fail "--video: status $status, said: $(cat "$work/video.err")"
 echo "--video: $(cat "$work/video.err")"
+# Wine hands a SIGINT to a console program as Ctrl-C: the console handler
+# stops the run through the quit key's path, the 32 blank presents, with 130.
+"${windows[@]}" --hash -n 999999999 >"$work/stopped.txt" 2>/dev/null &
+pid=$!
+for _ in $(seq 1 100); do grep -q '^frame 100 ' "$work/stopped.txt" && break; sleep 0.1; done
+kill -INT "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 130 ] || fail "Ctrl-C: status $status, not 130"
+[ "$(tail -32 "$work/stopped.txt" | grep -c '^blank ')" = 32 ] || fail "Ctrl-C: the run did not end with the blank pause"
+echo "Ctrl-C: status 130 after the blank pause"
 
 echo "--- PRAXI912.exe in a real window"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
