@@ -81,6 +81,10 @@ wait "$pid" || status=$?
 echo "Ctrl-C: status 130 after the blank pause"
 
 echo "--- PRAXI912.exe in a real window"
+# Wine's server and desktop, started above without a display, would keep
+# the window off the screen: the session starts its own.
+wineserver -k 2>/dev/null || true
+wineserver -w
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
