@@ -90,7 +90,7 @@ xvfb_pid=$!
 for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$work/display")
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 window_of() {  # the id of the window titled PRAXI912, once it shows
   for _ in $(seq 1 300); do
@@ -114,7 +114,11 @@ ends_with() {  # pid status what
 session() {  # how it ends: esc or close
   (cd "$dist" && exec wine PRAXI912.exe 2>"$work/wine.log") &  # Wine's own complaints (no sound card)
   local pid=$! wid
-  wid=$(window_of) || { tail -5 "$work/wine.log"; fail "no window titled PRAXI912"; }
+  wid=$(window_of) || {
+    tail -5 "$work/wine.log" "$work/openbox.log"
+    kill -0 "$wm_pid" 2>/dev/null || echo "openbox has ended"
+    fail "no window titled PRAXI912"
+  }
   for _ in $(seq 1 50); do lit_in "$wid" && break; sleep 0.2; done
   lit_in "$wid" || fail "the window shows nothing"
   if [ "$1" = esc ]; then
