@@ -90,8 +90,12 @@ xvfb_pid=$!
 for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+for _ in 1 2; do  # wmctrl needs the window manager up; a second start if the first ended
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 50); do wmctrl -m >/dev/null 2>&1 && break 2; kill -0 "$wm_pid" 2>/dev/null || break; sleep 0.1; done
+done
+wmctrl -m >/dev/null 2>&1 || { cat "$work/openbox.log"; fail "openbox did not start"; }
 window_of() {  # the id of the window titled PRAXI912, once it shows
   for _ in $(seq 1 300); do
     wmctrl -l 2>/dev/null | awk '$NF == "PRAXI912" { print $1; found = 1; exit } END { exit !found }' && return
