@@ -20,7 +20,7 @@ export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/praxi912/windows
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH=$prefix/bin
 [ -e "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
 work=$(mktemp -d)
-xvfb_pid= wm_pid=
+xvfb_pid="" wm_pid=""
 cleanup() {
   for p in $xvfb_pid $wm_pid; do kill "$p" 2>/dev/null || true; done
   wineserver -k 2>/dev/null || true  # this prefix's server only
@@ -28,6 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "windows: $*" >&2; exit 1; }
+source scripts/lib/session_lib.sh  # xvfb_start: an X server on a display it picks itself
 
 echo "--- unit tests under Wine"
 ctest --preset windows -j"$jobs" --timeout 120
@@ -49,7 +50,7 @@ compare() {  # what, then the runner's arguments; files land in $work/{native,wi
   local what=$1; shift
   mkdir -p "$work/native" "$work/windows"
   (cd "$work/native" && "$root/$native" "$@" >out.txt)
-  (cd "$work/windows" && WINEPATH= "${windows[@]}" "$@" >out.txt)
+  (cd "$work/windows" && WINEPATH="" "${windows[@]}" "$@" >out.txt)
   cmp -s "$work/native/out.txt" "$work/windows/out.txt" ||
     { diff "$work/native/out.txt" "$work/windows/out.txt" | head -5; fail "$what: the hash lines differ"; }
   local files=0 f
@@ -66,7 +67,9 @@ compare "a keyed tour" --hash -n 1800 "${keys[@]}" --png "$pngs" --png-prefix f-
 # What the Windows build leaves out says so in one line, with status 2.
 status=0
 "${windows[@]}" -n 5 --video film.mp4 >/dev/null 2>"$work/video.err" || status=$?
-[ "$status" = 2 ] && [ "$(wc -l <"$work/video.err")" = 1 ] || fail "--video: status $status, said: $(cat "$work/video.err")"
+if [ "$status" != 2 ] || [ "$(wc -l <"$work/video.err")" != 1 ]; then
+  fail "--video: status $status, said: $(cat "$work/video.err")"
+fi
 echo "--video: $(cat "$work/video.err")"
 # Wine hands a SIGINT to a console program as Ctrl-C: the console handler
 # stops the run through the quit key's path, the 32 blank presents, with 130.
@@ -85,11 +88,7 @@ echo "--- PRAXI912.exe in a real window"
 # the window off the screen: the session starts its own.
 wineserver -k 2>/dev/null || true
 wineserver -w
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
+xvfb_start || fail "Xvfb did not start"
 for _ in 1 2; do  # wmctrl needs the window manager up; a second start if the first ended
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "StopRequests.h"
+#include "System.h"
 
 namespace praxi {
 namespace {
@@ -84,7 +85,7 @@ TEST(SDLQUIT, FilterDropsTheCloseRequestAndPassesTheRestThroughAnEarlierFilter) 
 TEST(SDLQUIT, ACloseRequestQueuedBeforeTheFilterCounts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto body = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    system::setEnvironment("SDL_VIDEODRIVER", "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) std::exit(1);
     SDL_Event quit = eventOf(SDL_QUIT), key = eventOf(SDL_KEYDOWN), left = {};
     SDL_PushEvent(&quit);
