@@ -20,7 +20,8 @@ std::string programFolder();  // folder of the running program with a trailing s
 void binaryStandardStreams();
 // SIGPIPE and SIGXFSZ ignored, so a closed pipe and the file-size limit come
 // back as failed writes (EPIPE, EFBIG). Windows has neither signal: there a
-// closed pipe already fails the write, and there is no file-size limit.
+// write to a closed pipe fails as it is (EINVAL from its C runtime), and no
+// file-size limit applies; nothing to do.
 void ignoreWriteSignals();
 
 // ---- Files -------------------------------------------------------------------
