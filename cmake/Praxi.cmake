@@ -17,6 +17,24 @@ function(praxi_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# On Windows the deliverables are window programs entered through SDL's
+# SDLmain, which sends standard output and error to stdout.txt and
+# stderr.txt beside the program; the tools are console programs whose main
+# SDL's header renames, entered through praxi_console_entry (no redirect,
+# binary standard streams). Elsewhere both do nothing.
+function(praxi_window_program target)
+  if(WIN32)
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    target_link_libraries(${target} PRIVATE mingw32 ${PRAXI_SDLMAIN_LIBRARY})
+  endif()
+endfunction()
+
+function(praxi_console_program target)
+  if(WIN32)
+    target_link_libraries(${target} PRIVATE praxi_console_entry)
+  endif()
+endfunction()
+
 # Turns each text file into a C++ source holding it as a byte array, so bytes
 # above 127 survive untouched. A file NAME.obj becomes
 #   extern const char NAME_TEXT[];   (NUL-terminated)

@@ -5,7 +5,8 @@
 #   scripts/setup.sh --viewer   only what building PRAXI912 and PRAXI912-FS needs
 #   scripts/setup.sh --package  what scripts/package.sh needs to build the three packages
 # --bench adds what the benchmarks need, --web what the browser build and its
-# test need.
+# test need, --windows what the Windows cross build (scripts/windows.sh) and
+# its test under Wine need.
 set -euo pipefail
 
 # Building the two programs.
@@ -41,6 +42,10 @@ if [ "${1:-}" = "--web" ]; then
   for pair in emcc:emscripten chromium:chromium node:nodejs npm:npm python3:python3; do
     command -v "${pair%%:*}" >/dev/null 2>&1 || PACKAGES+=("${pair#*:}")
   done
+fi
+if [ "${1:-}" = "--windows" ]; then
+  # dpkg-dev unpacks the source packages; googletest's sources are built for Windows.
+  PACKAGES+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev googletest wine wine64 zip unzip)
 fi
 
 missing=()

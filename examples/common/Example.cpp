@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-
 #include "CommandLine.h"
 #include "OutputFile.h"
 #include "Png.h"
+#include "System.h"
 #include "platform/FPS.h"
 #include "platform/SDLDPY.h"
 #include "vector/LFONT.h"
@@ -45,8 +45,8 @@ struct Screen {
   explicit Screen(bool headless) {
     if (headless) {
       // Before SDL_Init, so no window is opened and no sound device is asked for.
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      system::setEnvironment("SDL_VIDEODRIVER", "dummy");
+      system::setEnvironment("SDL_AUDIODRIVER", "dummy");
     }
     if (SDL_Init(SDL_INIT_VIDEO) == 0) display = SDLDPYNew();
   }

@@ -1,12 +1,18 @@
 // SDLQUIT: the close request and the stop signals, recorded as an exit status.
-// Depends on SDL 1.2 events and, on the desktop, on POSIX signals.
+// Depends on SDL 1.2 events and, on the desktop, on POSIX signals or, on
+// Windows, on the console's control handler.
 #include "platform/SDLQUIT.h"
 
+#include <atomic>
 #include <csignal>
 #include <initializer_list>
 
 #include "base/IDENT.h"
 #include "platform/TARGET.h"
+
+#if PRAXI_TARGET_WINDOWS
+#include <windows.h>
+#endif
 
 // A page gets no signals, and Emscripten's SDL has no event filter (its
 // headers declare SDL2's); closing the page ends everything at once.
@@ -18,18 +24,30 @@ namespace {
 
 [[maybe_unused]] constexpr IDENT SDLQUIT_IDENT = {"SDLQUIT", "20261221", "MOXA", "C++20", "CODE"};
 
-// Written by a signal handler, so only a sig_atomic_t store happens there.
-volatile std::sig_atomic_t requested = SDLQUIT_NONE;
+// Written by a signal handler or, on Windows, the console's handler thread:
+// a lock-free atomic serves both.
+std::atomic<int32_t> requested{SDLQUIT_NONE};
+static_assert(std::atomic<int32_t>::is_always_lock_free);
 
 #if SDLQUIT_WATCHES
 SDL_EventFilter chained = nullptr;  // a filter that was there before ours
 #endif
 
 void record(int32_t status) {
-  if (requested == SDLQUIT_NONE) requested = status;
+  int32_t none = SDLQUIT_NONE;
+  requested.compare_exchange_strong(none, status);
 }
 
-#if SDLQUIT_WATCHES
+#if SDLQUIT_WATCHES && PRAXI_TARGET_WINDOWS
+// Closing the console, logging off and shutting down end the process as soon
+// as the handler returns: it waits instead, until the quit path's exit ends
+// the process (Windows allows a few seconds).
+BOOL WINAPI onConsoleEvent(DWORD event) {
+  const BOOL handled = SDLQUITConsoleEvent(event);
+  if (handled && event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) Sleep(INFINITE);
+  return handled;
+}
+#elif SDLQUIT_WATCHES
 extern "C" void onSignal(int signal) { record(SDLQUIT_SIGNAL + signal); }
 
 void catchSignal(int signal) {
@@ -46,7 +64,9 @@ void catchSignal(int signal) {
 }  // namespace
 
 void SDLQUITWatchSignals() {
-#if SDLQUIT_WATCHES
+#if SDLQUIT_WATCHES && PRAXI_TARGET_WINDOWS
+  SetConsoleCtrlHandler(onConsoleEvent, TRUE);  // twice: the first handles each event, the second never runs
+#elif SDLQUIT_WATCHES
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) catchSignal(signal);
 #endif
 }
@@ -65,6 +85,23 @@ void SDLQUITWatchClose() {
 }
 
 int32_t SDLQUITStatus() { return requested; }
+
+#if PRAXI_TARGET_WINDOWS
+int SDLQUITConsoleEvent(uint32_t event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+      return record(SDLQUIT_SIGNAL + SIGINT), TRUE;
+    case CTRL_BREAK_EVENT:
+      return record(SDLQUIT_SIGNAL + SIGBREAK), TRUE;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      return record(SDLQUIT_SIGNAL + SDLQUIT_HANGUP), TRUE;
+    default:
+      return FALSE;
+  }
+}
+#endif
 
 int SDLCALL SDLQUITFilter(const SDL_Event* event) {
   if (event && event->type == SDL_QUIT) {

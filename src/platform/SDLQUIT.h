@@ -5,21 +5,29 @@
 // taken out before it reaches SDL's event queue.
 //
 // Both exist on the desktop only: a page gets no signals, and closing it ends
-// everything at once.
+// everything at once. Windows has no such signals either: the console's
+// control events stand in for them, Ctrl-C as SIGINT (status 130),
+// Ctrl-Break as SIGBREAK (149), closing the console, logging off and shutting
+// down as SIGHUP (129). A window program has no console; its way out besides
+// the keys is the close request (status 0).
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
+
+#include "platform/TARGET.h"
 
 namespace praxi {
 
 constexpr int32_t SDLQUIT_NONE = -1;   // nothing asked the program to stop
 constexpr int32_t SDLQUIT_CLOSE = 0;   // the window's close request: a normal end
 constexpr int32_t SDLQUIT_SIGNAL = 128;  // signal N asks for status 128 + N, as shells report it
+constexpr int32_t SDLQUIT_HANGUP = 1;    // SIGHUP's number, for Windows, which has no SIGHUP
 
 // ---- Watching ----------------------------------------------------------------
 // On the desktop, handlers for SIGINT, SIGTERM and SIGHUP that only record the
-// signal; installed before SDL starts its video, so SDL leaves them alone. A
+// signal (on Windows the console's control handler, SDLQUITConsoleEvent);
+// installed before SDL starts its video, so SDL leaves them alone. A
 // signal ignored when the process started (nohup, a script's background job)
 // stays ignored, as SDL itself leaves it. Safe to call again.
 void SDLQUITWatchSignals();
@@ -38,5 +46,11 @@ int32_t SDLQUITStatus();
 // request, or a signal SDL turned into one) and drops it (0); passes every
 // other event on (1), through a filter that was installed before, if any.
 int SDLCALL SDLQUITFilter(const SDL_Event* event);
+
+#if PRAXI_TARGET_WINDOWS
+// What the console's control handler records for a control event (CTRL_C_EVENT
+// ...): true when it is a stop request, false for one left to Windows.
+int SDLQUITConsoleEvent(uint32_t event);
+#endif
 
 }  // namespace praxi

@@ -1,8 +1,12 @@
 // IMG external forms: the text form, the P6 writer and both PNM readers,
 // including every way an input can be cut short.
 #include <gtest/gtest.h>
+
+#include "platform/TARGET.h"
+#if !PRAXI_TARGET_WINDOWS
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "Owned.h"
+#include "System.h"
 #include "imaging/IMG.h"
 #include "imaging/IMGFX.h"
 
@@ -43,7 +48,7 @@ std::vector<uint32_t> words(const IMG* img) {
 
 // One name per process: ctest runs the cases of this file side by side.
 std::string tempPath(const std::string& name) {
-  return testing::TempDir() + "praxi_imgformat_" + std::to_string(getpid()) + "_" + name;
+  return testing::TempDir() + "praxi_imgformat_" + std::to_string(system::processId()) + "_" + name;
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
@@ -172,12 +177,16 @@ TEST(IMGFormat, SavePpmWritesHeaderAndThreeBytesAPixel) {
   EXPECT_FALSE(IMGSavePPM(img.get(), nullptr));
   EXPECT_FALSE(IMGSavePPM(nullptr, path.c_str()));
   EXPECT_FALSE(IMGSavePPM(img.get(), "/nonexistent-folder/x.ppm"));
-  EXPECT_FALSE(IMGSavePPM(img.get(), "/dev/full"));  // a failed write is no success
-  EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // and the device is not removed
+  if constexpr (!TARGET_WINDOWS) {  // Windows has no full device
+    EXPECT_FALSE(IMGSavePPM(img.get(), "/dev/full"));  // a failed write is no success
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // and the device is not removed
+  }
   EXPECT_TRUE(readFile(path).empty());
 }
 
 // Under a file-size limit the raster is cut short: the half-written file goes.
+// (Windows has no file-size limit.)
+#if !PRAXI_TARGET_WINDOWS
 TEST(IMGFormat, SavePpmCutShortLeavesNoFile) {
   const std::string path = tempPath("short.ppm");
   Image img = makeImage(64, 64);
@@ -193,6 +202,7 @@ TEST(IMGFormat, SavePpmCutShortLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(path));
   std::remove(path.c_str());
 }
+#endif
 
 // ---- PNM input
 
@@ -349,6 +359,9 @@ TEST(IMGFormat, TruncatedInputsOfEveryType) {
   }
 }
 
+// Endless streams need a path to one: a pipe under /proc, /dev/zero. Windows
+// has neither.
+#if !PRAXI_TARGET_WINDOWS
 // A pipe that gives `head` and then `filler` for ever, opened by its path,
 // so IMGLoadPNM reads an endless stream; the writer stops when the reader
 // closes its end.
@@ -437,6 +450,8 @@ TEST(IMGFormat, LargeImagesLoadWhenTheirDataIsThere) {
     EXPECT_EQ(fromFile ? loadAsFile(cut) : parseInMemory(cut), nullptr) << (fromFile ? "file" : "memory");
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace praxi

@@ -207,7 +207,7 @@ TEST(RASTER, EmptyTableIsRefusedEverywhere) {
   RASTERBlendRows(r.get(), img.get(), 128);
   RASTERDrawColumns(r.get(), img.get());
   EXPECT_TRUE(IMGEqual(img.get(), before.get()));
-  const auto path = std::filesystem::temp_directory_path() / "raster_empty_test.bin";
+  const std::string path = (std::filesystem::temp_directory_path() / "raster_empty_test.bin").string();
   EXPECT_FALSE(RASTERSave(r.get(), path.c_str()));
   EXPECT_FALSE(std::filesystem::exists(path));
 
@@ -219,7 +219,7 @@ TEST(RASTER, EmptyTableIsRefusedEverywhere) {
 }
 
 TEST(RASTER, SaveTouchesAFileAndLoadGivesAnEmptyTable) {
-  const auto path = std::filesystem::temp_directory_path() / "raster_save_test.bin";
+  const std::string path = (std::filesystem::temp_directory_path() / "raster_save_test.bin").string();
   {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fputs("old contents", f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Owned.h"
+#include "System.h"
 #include "imaging/IMG.h"
 #include "platform/HOST.h"
 
@@ -24,7 +25,7 @@ void tap(const IMG* image) { tapped.push_back(image); }
 class SDLDPYScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    system::setEnvironment("SDL_VIDEODRIVER", "dummy", false);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
     tapped.clear();
     const HOSTHooks hooks = {nullptr, nullptr, tap, nullptr, nullptr};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "System.h"
 #include "platform/SDLDPY.h"
 
 namespace praxi {
@@ -17,7 +18,7 @@ using OwnedText = std::unique_ptr<char, decltype(&std::free)>;
 class SDLKBDEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    system::setEnvironment("SDL_VIDEODRIVER", "dummy", false);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError();
     display = SDLDPYNew();
     ASSERT_TRUE(SDLDPYIsOpen(display));

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "StopRequests.h"
+#include "System.h"
+
 namespace praxi {
 namespace {
 
@@ -31,15 +34,13 @@ TEST(SDLQUIT, EachRequestRecordsItsExitStatusAndTheFirstOneStays) {
     int status;
   };
   const SDL_Event quit = eventOf(SDL_QUIT);
-  const std::vector<Case> cases = {
-      {"nothing", [] {}, 255},
-      {"SIGINT", [] { std::raise(SIGINT); }, 130},
-      {"SIGTERM", [] { std::raise(SIGTERM); }, 143},
-      {"SIGHUP", [] { std::raise(SIGHUP); }, 129},
-      {"close", [&] { SDLQUITFilter(&quit); }, 0},
-      {"close, then SIGTERM", [&] { SDLQUITFilter(&quit), std::raise(SIGTERM); }, 0},
-      {"SIGHUP, then SIGINT and close", [&] { std::raise(SIGHUP), std::raise(SIGINT), SDLQUITFilter(&quit); }, 129},
-  };
+  const std::vector<test::StopRequest> stops = test::stopRequests();  // SIGINT, SIGTERM, SIGHUP or their stand-ins
+  std::vector<Case> cases = {{"nothing", [] {}, 255}};
+  for (const test::StopRequest& stop : stops) cases.push_back({stop.name, stop.make, stop.status});
+  cases.push_back({"close", [&] { SDLQUITFilter(&quit); }, 0});
+  cases.push_back({"close, then " + stops[1].name, [&] { SDLQUITFilter(&quit), stops[1].make(); }, 0});
+  cases.push_back({stops[2].name + ", then " + stops[0].name + " and close",
+                   [&] { stops[2].make(), stops[0].make(), SDLQUITFilter(&quit); }, stops[2].status});
   for (const Case& c : cases) {
     EXPECT_EXIT((SDLQUITWatchSignals(), SDLQUITWatchClose(), c.request(), exitWithStatus()),
                 testing::ExitedWithCode(c.status), "")
@@ -47,7 +48,9 @@ TEST(SDLQUIT, EachRequestRecordsItsExitStatusAndTheFirstOneStays) {
   }
 }
 
-// As SDL leaves them: nohup and a script's background jobs mean these to be ignored.
+// As SDL leaves them: nohup and a script's background jobs mean these to be
+// ignored. (Windows starts no process with signals ignored.)
+#if !PRAXI_TARGET_WINDOWS
 TEST(SDLQUIT, SignalsIgnoredAtStartStayIgnored) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -56,6 +59,7 @@ TEST(SDLQUIT, SignalsIgnoredAtStartStayIgnored) {
         << signal;
   }
 }
+#endif
 
 int passedOn = 0;
 int SDLCALL earlierFilter(const SDL_Event* event) { return passedOn += 1, event->type != SDL_MOUSEMOTION; }
@@ -81,7 +85,7 @@ TEST(SDLQUIT, FilterDropsTheCloseRequestAndPassesTheRestThroughAnEarlierFilter) 
 TEST(SDLQUIT, ACloseRequestQueuedBeforeTheFilterCounts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto body = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    system::setEnvironment("SDL_VIDEODRIVER", "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) std::exit(1);
     SDL_Event quit = eventOf(SDL_QUIT), key = eventOf(SDL_KEYDOWN), left = {};
     SDL_PushEvent(&quit);

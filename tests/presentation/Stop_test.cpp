@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RoutineHarness.h"
+#include "StopRequests.h"
 #include "imaging/IMG.h"
 #include "platform/SDLQUIT.h"
 #include "presentation/PRAXI912.h"
@@ -48,16 +49,14 @@ TEST(Stop, CloseRequestOrSignalEndsTheFrameThroughTheBlankPauseAndExits) {
     std::function<void()> request;
     int status;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"close", [] {
          SDL_Event quit = {};
          quit.type = SDL_QUIT;
          SDLQUITFilter(&quit);
        }, 0},
-      {"SIGINT", [] { std::raise(SIGINT); }, 130},
-      {"SIGTERM", [] { std::raise(SIGTERM); }, 143},
-      {"SIGHUP", [] { std::raise(SIGHUP); }, 129},
   };
+  for (const test::StopRequest& stop : test::stopRequests()) cases.push_back({stop.name, stop.make, stop.status});
   // The frame's own present, then the pause's 32, which leave the canvas black.
   for (const Case& c : cases)
     EXPECT_EXIT(frameAfter(c.request), testing::ExitedWithCode(c.status), "presents=33 lit=0\n") << c.name;

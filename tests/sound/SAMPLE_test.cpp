@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Owned.h"
+#include "platform/TARGET.h"
 #include "sound/SAMPLE.h"
 
 namespace praxi {
@@ -372,25 +373,31 @@ TEST(SAMPLE, FromBytesTakesBytesAsSigned) {
 
 // ---- Raw PCM
 
+// Through a temporary file, a binary stream on every system (Windows has no
+// memory streams).
 Sample readRaw(const std::vector<uint8_t>& bytes, int32_t width, char order, char sign) {
-  std::vector<uint8_t> buffer = bytes;
-  buffer.push_back(0);  // fmemopen wants a non-empty buffer
-  FILE* f = fmemopen(buffer.data(), bytes.size(), "rb");
+  FILE* f = std::tmpfile();
+  if (f == nullptr) return nullptr;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
   Sample s(SAMPLEReadRaw(f, width, order, sign));
   std::fclose(f);
   return s;
 }
 
 std::vector<uint8_t> writeRaw(const SAMPLE* s, int32_t width, char order) {
-  char* buffer = nullptr;
-  size_t length = 0;
-  FILE* f = open_memstream(&buffer, &length);
+  FILE* f = std::tmpfile();
+  if (f == nullptr) return {};
   SAMPLEWriteRaw(s, f, width, order);
+  std::vector<uint8_t> out(static_cast<size_t>(std::ftell(f)));
+  std::rewind(f);
+  out.resize(std::fread(out.data(), 1, out.size(), f));
   std::fclose(f);
-  std::vector<uint8_t> out(buffer, buffer + length);
-  std::free(buffer);
   return out;
 }
+
+// Windows's C runtime has no streams of one's own (glibc's fopencookie).
+#if !PRAXI_TARGET_WINDOWS
 
 // A stream that yields `good` bytes of 0x01 and then fails to read.
 FILE* failingStream(size_t good) {
@@ -428,6 +435,7 @@ TEST(SAMPLE, ReadRawRefusesAStreamWhoseReadFails) {
     std::fclose(f);
   }
 }
+#endif
 
 TEST(SAMPLE, ReadRawWidthsOrdersSigns) {
   struct Case { int32_t width; char order, sign; std::vector<uint8_t> in; std::vector<int32_t> expected; };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Owned.h"
+#include "System.h"
 #include "platform/HOST.h"
 #include "sound/SDLSND.h"
 
@@ -193,12 +194,12 @@ TEST(SDLSND, OpensTheDeviceAsRequested) {
 }
 
 TEST(SDLSND, NoDeviceMeansNoRecord) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  system::setEnvironment("SDL_AUDIODRIVER", "no-such-driver");
   SDLSND* snd = SDLSNDNew();
   EXPECT_EQ(snd, nullptr);
   SDLSNDFree(&snd);
   SDL_Quit();
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  system::setEnvironment("SDL_AUDIODRIVER", "dummy");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // there (nor any temporary file) and one line says why. The tools' own
 // failure runs (read-only folder, file-size limit) are the write_failure entries.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +12,8 @@
 
 #include "OutputFile.h"
 #include "Png.h"
+#include "System.h"
+#include "platform/TARGET.h"
 
 namespace praxi {
 namespace {
@@ -24,7 +25,7 @@ class OutputFileWrites : public testing::Test {
  protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(testing::TempDir()) / ("praxi_outputfile_" + std::to_string(getpid()) + "_" + info->name());
+    dir = fs::path(testing::TempDir()) / ("praxi_outputfile_" + std::to_string(system::processId()) + "_" + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -55,6 +56,17 @@ TEST_F(OutputFileWrites, TheFileAppearsOnlyAtCommitAndNoTemporaryStays) {
   EXPECT_EQ(read(target), "whole");
   EXPECT_EQ(names(), std::vector<std::string>{"out.bin"});
   EXPECT_FALSE(out.commit());  // once only
+}
+
+// Bytes as given (no "\r" before a "\n"), over the file that was there.
+TEST_F(OutputFileWrites, CommitReplacesAnOldFileWithTheBytesWritten) {
+  const fs::path target = dir / "out.bin";
+  put(target, "old");
+  OutputFile out(target.string());
+  ASSERT_TRUE(out.write("a\nb\n", 4));
+  ASSERT_TRUE(out.commit());
+  EXPECT_EQ(read(target), "a\nb\n");
+  EXPECT_EQ(names(), std::vector<std::string>{"out.bin"});
 }
 
 TEST_F(OutputFileWrites, AnUncommittedFileLeavesTheOldOneAsItWas) {
@@ -94,25 +106,30 @@ TEST_F(OutputFileWrites, AWriterThatFailsReportsOneLineAndLeavesNothing) {
 // nothing left in the folder but what was there before.
 TEST_F(OutputFileWrites, BadTargetsFailWithOneLineAndLeaveNoFile) {
   fs::create_directory(dir / "sub");
-  fs::create_symlink("/dev/full", dir / "full.png");
   struct Case {
     std::string target;
     std::string reason;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {(dir / "missing" / "x.png").string(), "No such file or directory"},
       {(dir / "sub").string(), "Is a directory"},
-      {(dir / "full.png").string(), "No space left on device"},  // a device is written in place, not replaced
-      {"/dev/full", "No space left on device"},
   };
+  if constexpr (!TARGET_WINDOWS) {  // Windows has no full device
+    fs::create_symlink("/dev/full", dir / "full.png");
+    cases.push_back({(dir / "full.png").string(), "No space left on device"});  // a device is written in place, not replaced
+    cases.push_back({"/dev/full", "No space left on device"});
+  }
+  const size_t there = names().size();
   const std::vector<uint32_t> pixels(64 * 64, 0x123456);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(writePng(c.target, 64, 64, pixels.data()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot write " + c.target + ": " + c.reason + "\n");
-    EXPECT_EQ(names().size(), 2u);
-    EXPECT_TRUE(fs::is_symlink(dir / "full.png"));
+    EXPECT_EQ(names().size(), there);
+    if constexpr (!TARGET_WINDOWS) {
+      EXPECT_TRUE(fs::is_symlink(dir / "full.png"));
+    }
   }
 }
 

@@ -1,7 +1,6 @@
 // The runner's options: what each option fills in, the keys of --key and
 // --keys merged in frame order, and every refusal as its one line and status 2.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "System.h"
 
 namespace praxi::runner {
 namespace {
@@ -34,7 +34,7 @@ Parsed parse(std::vector<std::string> args) {
 
 // A key script of its own per case and process: ctest runs the cases side by side.
 std::string keyScript(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + "praxi_options_" + std::to_string(getpid()) + "_" + name;
+  const std::string path = testing::TempDir() + "praxi_options_" + std::to_string(system::processId()) + "_" + name;
   std::ofstream(path) << text;
   return path;
 }

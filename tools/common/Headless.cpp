@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "System.h"
 #include "platform/HOST.h"
 #include "presentation/PRAXI912.h"
 
@@ -34,8 +35,8 @@ void advanceClock(uint32_t ms) { nowMs += ms; }
 
 bool start(const Observers& observers, const char* who) {
   if (started) return true;
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  system::setEnvironment("SDL_VIDEODRIVER", "dummy");
+  system::setEnvironment("SDL_AUDIODRIVER", "dummy");
   observed = observers;
   const HOSTHooks hooks = {virtualTicks, virtualDelay, observers.present, observers.frame, observers.routine};
   if (!HOSTStart(&hooks, who)) return false;

@@ -1,8 +1,7 @@
-// OutputFile: write under a temporary name, rename when whole (POSIX).
+// OutputFile: write under a temporary name, rename when whole.
+// Depends on System for the calls that differ on Windows.
 #include "OutputFile.h"
 
-#include <fcntl.h>
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <utility>
+
+#include "System.h"
 
 namespace praxi {
 
@@ -21,10 +22,7 @@ constexpr int TEMPORARY_NAME_TRIES = 100;
 
 }  // namespace
 
-void ignoreWriteSignals() {
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
-}
+void ignoreWriteSignals() { system::ignoreWriteSignals(); }
 
 OutputFile::OutputFile(std::string target) : target_(std::move(target)), path_(target_) {
   struct stat status = {};
@@ -34,7 +32,7 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)), path_(t
       return;
     }
     inPlace_ = true;
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    fd_ = system::openExisting(target_);
     if (fd_ < 0) failErrno(errno);
     return;
   }
@@ -46,10 +44,9 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)), path_(t
   }
   static std::atomic<unsigned> serial = 0;  // several files of one process may be open at once
   for (int tries = 0; fd_ < 0 && tries < TEMPORARY_NAME_TRIES; ++tries) {
-    const std::string hidden = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(serial++) + ".tmp";
+    const std::string hidden = "." + name + "." + std::to_string(system::processId()) + "." + std::to_string(serial++) + ".tmp";
     const std::string candidate = (final.parent_path() / hidden).string();
-    // 0666 before the umask, as any other new file of the user's.
-    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = system::openNewFile(candidate);
     if (fd_ >= 0) {
       path_ = candidate;
       temporary_ = true;
@@ -105,7 +102,7 @@ bool OutputFile::closeChecked() {
 bool OutputFile::commit() {
   if (done_ || !ok()) return false;  // a failure has been reported already
   if (!closeChecked()) return false;
-  if (!inPlace_ && std::rename(path_.c_str(), target_.c_str()) != 0) return failErrno(errno);
+  if (!inPlace_ && !system::replaceFile(path_, target_)) return failErrno(errno);
   temporary_ = false;
   done_ = true;
   return true;

@@ -3,13 +3,7 @@
 // presentation's shared one and the same seed gives the same storm on any host.
 #include "Storm.h"
 
-#include <malloc.h>
-
-#include <cstdio>
-#include <cstring>
-
-// Present only in sanitizer builds; its own allocator bypasses mallinfo2.
-extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+#include "System.h"
 
 namespace praxi::soak {
 
@@ -37,22 +31,8 @@ int32_t Storm::next() {
   return COMMAND_KEYS[first + splitmix64(state_) % (COMMAND_COUNT - first)];
 }
 
-int64_t residentKiB() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long long kib = -1;
-  while (std::fgets(line, sizeof line, status) != nullptr)
-    if (std::strncmp(line, "VmRSS:", 6) == 0 && std::sscanf(line + 6, "%lld", &kib) == 1) break;
-  std::fclose(status);
-  return kib;
-}
+int64_t residentKiB() { return system::residentKiB(); }
 
-int64_t heapInUseKiB() {
-  if (__sanitizer_get_current_allocated_bytes != nullptr)
-    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes() / 1024);
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
-}
+int64_t heapInUseKiB() { return system::heapInUseKiB(); }
 
 }  // namespace praxi::soak

@@ -29,7 +29,7 @@ class Storm {
 };
 
 // ---- Memory ------------------------------------------------------------------
-int64_t residentKiB();   // VmRSS of this process in KiB; -1 when /proc cannot tell
+int64_t residentKiB();   // VmRSS of this process in KiB (the working set on Windows); -1 when unknown
 int64_t heapInUseKiB();  // heap blocks allocated and not yet freed, in KiB (the sanitizer's count under ASan)
 
 }  // namespace praxi::soak

@@ -1,33 +1,23 @@
 // VideoFile: the film module loaded on first use, and the calls forwarded to it.
 //
 // The module is looked for beside the running program first, then where the
-// build put it, and stays loaded until the process ends: the libraries it
-// pulls in register exit-time work of their own. It is loaded into the global
+// build put it (a build without FFmpeg has none), and stays loaded until the
+// process ends: the libraries it pulls in register exit-time work of their own. It is loaded into the global
 // scope, as if linked, so a preloaded library can still stand in for one of
 // FFmpeg's calls (the tests hide an encoder that way).
 #include "VideoFile.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 #include <string>
 
+#include "System.h"
 #include "VideoModule.h"
+#include "platform/TARGET.h"
 
 namespace praxi {
 
 namespace {
 
-constexpr const char* MODULE_NAME = "praxi_video_codec.so";
-
-std::string besideProgram() {
-  char self[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return MODULE_NAME;
-  std::string dir(self, static_cast<size_t>(n));
-  return dir.substr(0, dir.rfind('/') + 1) + MODULE_NAME;
-}
+constexpr const char* MODULE_NAME = TARGET_WINDOWS ? "praxi_video_codec.dll" : "praxi_video_codec.so";
 
 struct Module {
   const VideoModuleCalls* calls = nullptr;
@@ -37,16 +27,20 @@ struct Module {
 const Module& module() {
   static const Module loaded = [] {
     Module m;
+    const std::string built = PRAXI_VIDEO_MODULE_PATH;
+    if (built.empty()) {  // a build without FFmpeg, as the Windows one
+      m.why = "this build makes no films (it has no FFmpeg)";
+      return m;
+    }
     void* handle = nullptr;
-    for (const std::string& path : {besideProgram(), std::string(PRAXI_VIDEO_MODULE_PATH)})
-      if ((handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL)) != nullptr) break;
+    for (const std::string& path : {system::programFolder() + MODULE_NAME, built})
+      if ((handle = system::loadModule(path, m.why)) != nullptr) break;
     if (!handle) {
-      const char* error = ::dlerror();
-      m.why = std::string("the film module cannot be loaded: ") + (error ? error : MODULE_NAME);
+      m.why = "the film module cannot be loaded: " + m.why;
       return m;
     }
     using Entry = const VideoModuleCalls* (*)();
-    const auto entry = reinterpret_cast<Entry>(::dlsym(handle, PRAXI_VIDEO_MODULE_SYMBOL));
+    const auto entry = reinterpret_cast<Entry>(system::moduleSymbol(handle, PRAXI_VIDEO_MODULE_SYMBOL));
     if (entry) m.calls = entry();
     if (!m.calls) m.why = std::string("the film module has no ") + PRAXI_VIDEO_MODULE_SYMBOL;
     return m;
