@@ -5,15 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-120}
-build=${PRAXI_EXAMPLES_BUILD:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_EXAMPLES=ON >/dev/null
+build=build  # the release preset's folder
 names=()
 for dir in examples/*/; do
   name=$(basename "$dir")
   [ "$name" = common ] && continue
   names+=("$name")
 done
-cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/example-}"
+source scripts/lib/preset.sh
+build_preset release "${names[@]/#/example-}"
 mkdir -p docs/images
 for name in "${names[@]}"; do
   "$build/examples/example-$name" --frames "$frames" --out "docs/images/example-$name.png"

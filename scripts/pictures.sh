@@ -5,13 +5,11 @@
 # animated WebP of the two seconds that end on that picture
 # (docs/images/part-<name>.webp, filmed by the runner). The run is
 # reproducible, so the pictures only change when the sequence does.
-#   scripts/pictures.sh            (build dir: $PRAXI_PICTURES_BUILD or build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${PRAXI_PICTURES_BUILD:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_TOOLS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target praxi912-runner
-runner="$build/tools/runner/praxi912-runner"
+source scripts/lib/preset.sh
+build_preset release praxi912-runner
+runner=build/tools/runner/praxi912-runner
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target PRAXI912 PRAXI912-FS
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target PRAXI912 PRAXI912-FS
 if [ "${1:-}" = "--fullscreen" ]; then exec build/PRAXI912-FS; fi
 exec build/PRAXI912

@@ -5,10 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runner=build/tools/runner/praxi912-runner
-if [ ! -x "$runner" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j"$(nproc)" --target praxi912-runner
-fi
+source scripts/lib/preset.sh
+build_preset release praxi912-runner
 scripts/web.sh --build-only
 (cd web && npm ci --no-audit --no-fund --silent)
 node web/test/page.test.mjs --site build-web --runner "$runner" --screenshot build-web/web-page.png
