@@ -13,6 +13,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
+  ccache  # the test suite's compiler cache
 )
 if [ "${1:-}" = "--bench" ]; then
   PACKAGES+=(libsdl-gfx1.2-dev valgrind python3)  # python3: bench.sh writes its report with it

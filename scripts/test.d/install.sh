@@ -3,6 +3,7 @@
 # scripts/test.sh builds) into a temporary prefix, then builds a small program
 # against the installed copy, once through pkg-config and once through the
 # CMake package, and runs it.
+# stage: needs release
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD

@@ -2,6 +2,7 @@
 # The audio thread under ThreadSanitizer: SDL's audio thread drains the queue
 # and reads the music loop while the main thread runs the frame pipeline's
 # sound step, for over a minute of sound. Any report fails the run.
+# stage: side by side
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/preset.sh

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build in headless Chromium: the page, the first 600 pictures
 # bit for bit against the native runner, the keys, the sound and the pacing.
-# Needs the Release build's runner (the suite's first stage builds it).
+# Needs the Release build's runner.
+# stage: needs release
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runner=build/tools/runner/praxi912-runner
