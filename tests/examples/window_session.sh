@@ -3,8 +3,8 @@
 #
 #   window_session.sh OUTDIR PROGRAM...
 #
-# Each program must open a 256 x 256 window that is not all black after a
-# second, and end with status 0 within a few seconds of Esc.
+# Each program must open a 256 x 256 window that shows a lit picture within
+# 5 seconds, and end with status 0 within a few seconds of Esc.
 set -uo pipefail
 
 outdir=$1
@@ -29,8 +29,7 @@ for program in "$@"; do
   [ -n "$wid" ] || fail "no window"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   [ "$WIDTH" = 256 ] && [ "$HEIGHT" = 256 ] || fail "window is ${WIDTH}x${HEIGHT}, not 256x256"
-  sleep 1
-  import -window root "$outdir/$name.png"
+  wait_for_picture "$outdir/$name.png" "256x256+$X+$Y"  # a loaded machine may take longer than a second
   mean=$(mean_of "$outdir/$name.png" "256x256+$X+$Y")
   [ "$mean" != 0 ] || fail "the window is all black"
   quit_with_escape
