@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: every stage in scripts/test.d/ (the
-# Release tests with the real window test, the same under AddressSanitizer +
+# Release tests, the real-window tests, the same under AddressSanitizer +
 # UBSan, the audio thread under ThreadSanitizer, the installed library, short
 # fuzz and soak runs, the real program's minute in Xvfb, the browser, ...).
 #
 # A stage is one file, test.d/NAME.sh; two kinds of line in it tell how it runs:
 #   # stage: needs PRESET...    the builds it uses (release, asan-ubsan, ...)
 #   # stage: side by side       it runs beside the others as soon as its builds
-#                               are there; without it, stages run one at a time
+#                               are there
+# A stage without the second runs alone once the side-by-side ones have ended,
+# in name order: the ones whose checks keep time (keys held for 150 ms, frames
+# a second) and would miss it on a machine busy with builds.
 # Every preset some stage needs is built once, each in its own job from the
 # start, and named in PRAXI_BUILT so the stages leave it alone. A stage's
 # output is shown whole when it ends; the first failure stops every stage.
@@ -87,19 +90,22 @@ pending=("${stages[@]}")
 running=()  # jobs started and not yet reported: builds, then stages
 for preset in "${presets[@]}"; do running+=("build-$preset"); done
 while [ ${#pending[@]} -gt 0 ] || [ ${#running[@]} -gt 0 ]; do
-  inTurn=""  # a one-at-a-time stage still running
-  for job in "${running[@]}"; do [[ -v needs[$job] && ! -v sideBySide[$job] ]] && inTurn=$job; done
   left=()
   for name in "${pending[@]}"; do
-    if ready "$name" && { [ -v "sideBySide[$name]" ] || [ -z "$inTurn" ]; }; then
+    if [ -v "sideBySide[$name]" ] && ready "$name"; then
       start "$name" bash "scripts/test.d/$name.sh"
       running+=("$name")
-      [ -v "sideBySide[$name]" ] || inTurn=$name
     else
       left+=("$name")
     fi
   done
   pending=("${left[@]}")
+  # Nothing runs and only stages that run alone are left: the next of them.
+  if [ ${#running[@]} -eq 0 ]; then
+    start "${pending[0]}" bash "scripts/test.d/${pending[0]}.sh"
+    running=("${pending[0]}")
+    pending=("${pending[@]:1}")
+  fi
   wait -n || true  # until some job ends
   still=()
   for job in "${running[@]}"; do

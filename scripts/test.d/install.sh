@@ -4,6 +4,7 @@
 # against the installed copy, once through pkg-config and once through the
 # CMake package, and runs it.
 # stage: needs release
+# stage: side by side
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
