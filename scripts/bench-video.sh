@@ -3,14 +3,14 @@
 # of docs/PERFORMANCE.md: video_bench's frames a second for every format at
 # scale 1 and 4, and the time to film one whole cycle with scripts/video.sh's
 # settings (.mp4 and .webm at scale 4, .mkv at scale 1), wall and CPU.
-#   scripts/bench-video.sh       (build dir: $PRAXI_BENCH_BUILD or build-bench)
+#   scripts/bench-video.sh       (in build-bench/, the bench preset's folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --bench
-build=${PRAXI_BENCH_BUILD:-build-bench}
+build=build-bench
 core=${CORE:-0}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_BENCH=ON -DPRAXI_BUILD_TOOLS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target video_bench praxi912-runner
+source scripts/lib/preset.sh
+build_preset bench video_bench praxi912-runner
 runner="$build/tools/runner/praxi912-runner"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

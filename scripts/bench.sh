@@ -11,7 +11,7 @@
 #      PRAXI912 at 25 frames per second under Xvfb.
 # The part sequence comes from the runner's --cycle listing; the report is
 # written by scripts/bench_report.py.
-# Usage: scripts/bench.sh [build-dir]   (default build-bench)
+# Usage: scripts/bench.sh   (in build-bench/, the bench preset's folder)
 # Environment: CPU_SECONDS (default 60), REPETITIONS (default 5), FIRST_CPU
 # (the first of the cores the start-up scaling uses, default 0), REPORT_ONLY
 # (set: rewrite the report from the last run's files), NOTE (a line for the
@@ -20,7 +20,7 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=$(realpath -m "${1:-$ROOT/build-bench}")
+BUILD=$ROOT/build-bench
 OUT=$BUILD/perf
 CPU_SECONDS=${CPU_SECONDS:-60}
 REPETITIONS=${REPETITIONS:-5}
@@ -33,10 +33,10 @@ if [ -z "${REPORT_ONLY:-}" ]; then
 cat /proc/loadavg >"$OUT/loadavg"  # how busy the machine was as the run began
 git -C "$ROOT" rev-parse --short HEAD >"$OUT/commit"  # what was measured
 echo "== build ($BUILD)"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_BENCH=ON >"$OUT/cmake.log"
 BENCHES=()
 for src in "$ROOT"/bench/*.cpp; do BENCHES+=("$(basename "$src" .cpp)"); done
-cmake --build "$BUILD" -j3 --target PRAXI912 praxi912-runner present_probe "${BENCHES[@]}" >"$OUT/build.log"
+source "$ROOT/scripts/lib/preset.sh"
+(cd "$ROOT" && PRAXI_JOBS=3 build_preset bench PRAXI912 praxi912-runner present_probe "${BENCHES[@]}") >"$OUT/build.log"
 RUNNER=$BUILD/tools/runner/praxi912-runner
 PROBE=$BUILD/bench/present_probe.so
 

@@ -336,12 +336,12 @@ class Report:
                   spread(self.pngMs) + " ms", bool(self.pngMs) and statistics.median(self.pngMs) <= 4.0)
         one = timedRuns(self.out, "runner-one")
         self.exitWait = [r[0] - cpu(r) for r in one]
-        self.goal("a 1-frame runner run waits less than 0.1 s beyond its CPU time (wall − CPU)",
+        self.goal("a 1-frame runner run waits at most 0.05 s beyond its CPU time (wall − CPU)",
                   spread(self.exitWait) + " s (wall %s s)" % spread([r[0] for r in one]),
-                  bool(one) and statistics.median(self.exitWait) < 0.1,
-                  "SDL's audio thread sleeps a whole device buffer twice over (184 ms) per turn while the "
-                  "device is paused, as the runner pauses it to pull the sound itself; SDL_Quit joins that "
-                  "thread at exit, so the run ends up to 184 ms after its work")
+                  bool(one) and statistics.median(self.exitWait) <= 0.05,
+                  "SDL_Quit joins SDL's audio thread at exit, which sleeps a device buffer per turn and up to "
+                  "three turns before it sees the close (a headless run opens the device with 256 values, "
+                  "5.8 ms, for that)")
 
     def write(self):
         self.kernels()

@@ -12,12 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
-dir=build-fuzz
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DPRAXI_BUILD_FUZZ=ON -DPRAXI_SANITIZE=address,undefined \
-  -DPRAXI_BUILD_TESTS=OFF -DPRAXI_BUILD_TOOLS=OFF -DPRAXI_BUILD_EXAMPLES=OFF >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+dir=build-fuzz  # the fuzz preset's folder
+source scripts/lib/preset.sh
+build_preset fuzz
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done

@@ -4,14 +4,15 @@
 # grid, waves, scroller, lines benchmark, curtain; beside each, a looping
 # animated WebP of the two seconds that end on that picture
 # (docs/images/part-<name>.webp, filmed by the runner). The run is
-# reproducible, so the pictures only change when the sequence does.
-#   scripts/pictures.sh            (build dir: $PRAXI_PICTURES_BUILD or build)
+# reproducible, so the pictures only change when the sequence does; a PNG
+# with the same pixels as the one in place is left as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${PRAXI_PICTURES_BUILD:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_TOOLS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target praxi912-runner
-runner="$build/tools/runner/praxi912-runner"
+scripts/setup.sh
+source scripts/lib/preset.sh
+source scripts/lib/pictures.sh
+build_preset release praxi912-runner
+runner=build/tools/runner/praxi912-runner
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -43,7 +44,7 @@ list=$(IFS=,; echo "${frames[*]}")
 mkdir -p docs/images
 for i in "${!shots[@]}"; do
   IFS='|' read -r name _ _ <<<"${shots[$i]}"
-  cp "$scratch/frame-$(printf '%06d' "${frames[$i]}").png" "docs/images/part-$name.png"
+  place_picture "$scratch/frame-$(printf '%06d' "${frames[$i]}").png" "docs/images/part-$name.png"
   echo "docs/images/part-$name.png"
 done
 

@@ -9,16 +9,15 @@
 #   - the runner started for 999 999 999 999 frames under the storm.
 # Takes a quarter of an hour or more. Any failure stops the document from
 # being written and fails the script. PRAXI_JOBS sets the build's parallel
-# jobs (default all threads), PRAXI_ASAN_DIR and PRAXI_RELEASE_DIR the build
-# directories (default build-asan and build).
+# jobs (default all threads); the builds are the presets' (build-asan/, build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh >/dev/null
+source scripts/lib/preset.sh
 runs=${PRAXI_FUZZ_RUNS:-1000000}
 frames=${PRAXI_SOAK_FRAMES:-100000}
 jobs=${PRAXI_JOBS:-$(nproc)}
-asan_dir=${PRAXI_ASAN_DIR:-build-asan}
-export PRAXI_JOBS=$jobs PRAXI_ASAN_DIR=$asan_dir PRAXI_RELEASE_DIR=${PRAXI_RELEASE_DIR:-build}
+export PRAXI_JOBS=$jobs
 logs=build-reliability
 mkdir -p "$logs"
 started=$(date -u '+%Y-%m-%d %H:%M UTC')
@@ -41,21 +40,17 @@ timed "$logs/soak-real.log" scripts/soak.sh --real --duration "${PRAXI_REAL_SOAK
 soak_real=$!
 
 stage "LeakSanitizer over the unit and runner tests (AddressSanitizer + UBSan build)"
-cmake -S . -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXI_SANITIZE=address,undefined >/dev/null
-cmake --build "$asan_dir" -j"$jobs" >/dev/null
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  timed "$logs/lsan.log" ctest --test-dir "$asan_dir" -j"$jobs" --output-on-failure -LE window
+build_preset asan-ubsan >/dev/null
+timed "$logs/lsan.log" ctest --preset asan-ubsan -j"$jobs"
 grep -E 'tests passed' "$logs/lsan.log"
 
 stage "written files: every program that writes one, against /dev/full, a read-only and a missing folder, a size limit"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  timed "$logs/files.log" ctest --test-dir "$asan_dir" -j"$jobs" --output-on-failure -L files
+timed "$logs/files.log" ctest --preset asan-ubsan -j"$jobs" -L files
 grep -E 'tests passed' "$logs/files.log"
 # Frame 200 of a run as long as --frames allows: the storm is drawn as the run goes.
-cmake -S . -B "$PRAXI_RELEASE_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$PRAXI_RELEASE_DIR" -j"$jobs" --target praxi912-runner >/dev/null
+build_preset release praxi912-runner >/dev/null
 storm_start=$EPOCHREALTIME
-storm_rss=$("$PRAXI_RELEASE_DIR/tools/runner/praxi912-runner" -n 999999999999 --storm 1 --hash --report-rss 200 2>/dev/null |
+storm_rss=$(build/tools/runner/praxi912-runner -n 999999999999 --storm 1 --hash --report-rss 200 2>/dev/null |
   grep -m1 '^rss 200 ' | awk '{print $3}') || true  # the runner ends on SIGPIPE once grep has its line
 [ -n "$storm_rss" ] || { echo "FAILED: the endless storm run did not reach frame 200"; exit 1; }
 storm_seconds=$(awk -v a="$storm_start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')

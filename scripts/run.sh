@@ -6,9 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --viewer
-cmake -S . -B build-viewer -DCMAKE_BUILD_TYPE=Release \
-  -DPRAXI_BUILD_TESTS=OFF -DPRAXI_BUILD_TOOLS=OFF -DPRAXI_BUILD_EXAMPLES=OFF >/dev/null
-cmake --build build-viewer -j"$(nproc)" --target PRAXI912 PRAXI912-FS
+cmake --preset viewer >/dev/null
+cmake --build --preset viewer -j"$(nproc)"
 case "${1:-}" in
   --build-only) exit 0 ;;
   --fullscreen) exec build-viewer/PRAXI912-FS ;;

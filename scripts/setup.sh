@@ -27,6 +27,7 @@ TESTS=(
   xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
   lintian debootstrap desktop-file-utils appstream
   libcaca0  # linked by the classic SDL 1.2.15 the window tests also run on (unpacked, not installed)
+  ccache  # the test suite's compiler cache
 )
 
 case "${1:-}" in

@@ -10,9 +10,9 @@
 # present frees a 256 KiB converted surface, so its VmRSS wanders by some MB).
 # Fails when the heap in use (ASan) or the resident memory (Release) at the
 # end is more than 1 MiB above frame 10 000 (the middle frame of shorter runs).
-# PRAXI_SOAK_SEED picks the storm (default 912); PRAXI_ASAN_DIR and
-# PRAXI_RELEASE_DIR the build directories (default build-asan and build),
-# PRAXI_JOBS the build's parallel jobs.
+# PRAXI_SOAK_SEED picks the storm (default 912), PRAXI_JOBS the build's
+# parallel jobs; the builds are the asan-ubsan and release presets' (build-asan/,
+# build/).
 #
 # --real runs the real PRAXI912 (Release) in Xvfb for SECONDS (default 600)
 # with SDL's disk audio driver, under a seeded storm of held key presses sent
@@ -22,16 +22,16 @@
 # than three minutes), and the recorded device output has no gap: no zero run
 # longer than one device buffer (4096 values) once a whole music loop has
 # played without one (praxi912-silence). Its figures go to
-# $PRAXI_RELEASE_DIR/soak-real/report.
+# build/soak-real/report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/preset.sh
 
 real_soak() {  # real_soak SECONDS
-  local duration=$1 dir=${PRAXI_RELEASE_DIR:-build}
+  local duration=$1 dir=build
   local work=$dir/soak-real
   mkdir -p "$work"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$dir" -j"${PRAXI_JOBS:-$(nproc)}" --target PRAXI912 praxi912-silence >/dev/null
+  build_preset release PRAXI912 praxi912-silence >/dev/null
   local status=0
   bash tools/soak/real_session.sh "$dir/PRAXI912" "$duration" "${PRAXI_SOAK_SEED:-912}" "$work" || status=$?
   [ $status -eq 0 ] || { echo "soak real: FAILED (session status $status)"; return 1; }
@@ -76,18 +76,12 @@ fi
 frames=${1:-100000}
 seed=${PRAXI_SOAK_SEED:-912}
 reference=$((frames / 2 < 10000 ? frames / 2 : 10000))
-asan_dir=${PRAXI_ASAN_DIR:-build-asan}
-release_dir=${PRAXI_RELEASE_DIR:-build}
+asan_dir=build-asan
+release_dir=build
 work=$asan_dir/soak
 mkdir -p "$work"
-
-build() {  # build DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j"${PRAXI_JOBS:-$(nproc)}" --target praxi912-runner >/dev/null
-}
-build "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXI_SANITIZE=address,undefined
-build "$release_dir" -DCMAKE_BUILD_TYPE=Release
+build_preset asan-ubsan praxi912-runner >/dev/null
+build_preset release praxi912-runner >/dev/null
 
 arguments=(--frames "$frames" --storm "$seed" --line-cost 40 --report-rss "$reference")
 run() {  # run NAME DIR: the soak in DIR's runner, its report in $work/NAME.out

@@ -1,80 +1,121 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite: unit and runner tests with the real
-# window test, the same suite under AddressSanitizer + UBSan, the audio
-# thread under ThreadSanitizer, and the short fuzz and soak runs.
-# The stages that mostly wait on real time (the minute of sound under
-# ThreadSanitizer, the real program's minute in Xvfb) run side by side with
-# the builds and the others; their output is shown when they end.
+# Builds and runs the whole test suite: every stage in scripts/test.d/ (the
+# Release tests, the real-window tests, the same under AddressSanitizer +
+# UBSan, the audio thread under ThreadSanitizer, the installed library, short
+# fuzz and soak runs, the real program's minute in Xvfb, the browser, ...).
+#
+# A stage is one file, test.d/NAME.sh; two kinds of line in it tell how it runs:
+#   # stage: needs PRESET...    the builds it uses (release, asan-ubsan, ...)
+#   # stage: side by side       it runs beside the others as soon as its builds
+#                               are there
+# A stage without the second runs alone once the side-by-side ones have ended,
+# in name order: the ones whose checks keep time (keys held for 150 ms, frames
+# a second) and would miss it on a machine busy with builds.
+# Every preset some stage needs is built once, each in its own job from the
+# start, and named in PRAXI_BUILT so the stages leave it alone. A stage's
+# output is shown whole when it ends; the first failure stops every stage.
+#
+# What does not change between runs is kept outside the clone, under
+# PRAXI_CACHE (default ~/.cache/praxi912): the compiler cache (ccache), and
+# whatever a stage prepares once (a Debian root, say); npm takes its cache
+# before the registry, and Emscripten keeps its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-jobs=$(nproc)
+export PRAXI_JOBS=${PRAXI_JOBS:-$(nproc)}
+export PRAXI_CACHE=${PRAXI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/praxi912}
+export CCACHE_DIR=$PRAXI_CACHE/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export npm_config_prefer_offline=true
+mkdir -p "$PRAXI_CACHE"
 
-stage() { printf '\n=== %s (at %d s)\n' "$*" "$SECONDS"; }
-
-# Every ctest run's closing line is kept, for one count over all stages.
-log=$(mktemp)
-aside=$(mktemp -d)
-counted() { "$@" 2>&1 | tee -a "$log"; }
-
-# Extra stages (scripts/test.d) that run side by side with the rest, each in
-# a process group of its own, so a failure elsewhere ends them too.
-SIDE_BY_SIDE="tsan soak-real"
-side_by_side() { [[ " $SIDE_BY_SIDE " == *" $1 "* ]]; }
-start_aside() {  # name script
-  # --wait: should setsid have to fork, $! still lasts until the stage ends.
-  setsid --wait bash -c 'bash "$1" >"$2.out" 2>&1; echo $? >"$2.status"' aside "$2" "$aside/$1" &
-  echo "$!" >"$aside/$1.pid"
-}
-finish_aside() {  # name: its output, then its status
-  wait "$(cat "$aside/$1.pid")" || true
-  stage "$1 (side by side)"
-  tee -a "$log" <"$aside/$1.out"
-  return "$(cat "$aside/$1.status")"
-}
-end_asides() {
+work=$(mktemp -d)  # per job: NAME.out, NAME.status, NAME.pid, NAME.started
+stopAll() {
   local pid
-  for pid in "$aside"/*.pid; do
+  for pid in "$work"/*.pid; do
     [ -e "$pid" ] && [ ! -e "${pid%.pid}.status" ] && { kill -- "-$(cat "$pid")" || kill "$(cat "$pid")"; } 2>/dev/null
   done
-  rm -rf "$log" "$aside"
+  rm -rf "$work"
 }
-trap end_asides EXIT
+trap stopAll EXIT
 
-build() {  # build DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
+# A job in a process group of its own, so a failure elsewhere ends it whole.
+start() {  # NAME COMMAND...
+  local name=$1
+  shift
+  echo "$SECONDS" >"$work/$name.started"
+  # --wait: should setsid have to fork, $! still lasts until the job ends.
+  setsid --wait bash -c '"${@:2}" >"$1.out" 2>&1; echo $? >"$1.status"' job "$work/$name" "$@" &
+  echo "$!" >"$work/$name.pid"
+  printf -- '--- %s started (at %d s)\n' "$name" "$SECONDS"
 }
+ended() { [ -e "$work/$1.status" ]; }
+succeeded() { ended "$1" && [ "$(cat "$work/$1.status")" = 0 ]; }
+report() {  # NAME: its output under one heading; a failure stops the suite
+  local name=$1 status
+  status=$(cat "$work/$name.status")
+  printf '\n=== %s (from %d s to %d s)\n' "$name" "$(cat "$work/$name.started")" "$SECONDS"
+  cat "$work/$name.out"
+  if [ "$status" != 0 ]; then
+    printf '\n=== %s FAILED (status %s); the other stages are stopped\n' "$name" "$status"
+    exit 1
+  fi
+}
+header() { sed -n 's/^# stage: //p' "$1"; }
 
-stage "Release build and tests"
-build build -DCMAKE_BUILD_TYPE=Release
-counted ctest --test-dir build -j"$jobs" --output-on-failure
+# The stages and what they need.
+stages=()
+declare -A needs sideBySide
+presets=()
+for file in scripts/test.d/*.sh; do
+  name=$(basename "$file" .sh)
+  stages+=("$name")
+  needs[$name]=$(header "$file" | sed -n 's/^needs //p' | tr '\n' ' ')
+  header "$file" | grep -qx 'side by side' && sideBySide[$name]=1
+  for preset in ${needs[$name]}; do
+    [[ " ${presets[*]} " == *" $preset "* ]] || presets+=("$preset")
+  done
+done
+export PRAXI_BUILT="${presets[*]}"
 
-for extra in scripts/test.d/*.sh; do
-  name=$(basename "$extra" .sh)
-  if [ -e "$extra" ] && side_by_side "$name"; then start_aside "$name" "$extra"; fi
+for preset in "${presets[@]}"; do
+  start "build-$preset" sh -c 'cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j"$PRAXI_JOBS"' build "$preset"
 done
 
-stage "AddressSanitizer + UBSan build and tests"
-build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXI_SANITIZE=address,undefined
-# SDL keeps a few hundred bytes of its own past SDL_Quit; nothing of ours.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/sdl-leaks.supp \
-  counted ctest --test-dir build-asan -j"$jobs" --output-on-failure -LE window
-
-for extra in scripts/test.d/*.sh; do
-  name=$(basename "$extra" .sh)
-  [ -e "$extra" ] && ! side_by_side "$name" || continue
-  stage "$name"
-  counted bash "$extra"
-done
-for extra in scripts/test.d/*.sh; do
-  name=$(basename "$extra" .sh)
-  if [ -e "$extra" ] && side_by_side "$name"; then finish_aside "$name"; fi
+ready() {  # NAME: every build it needs is done
+  local preset
+  for preset in ${needs[$1]}; do succeeded "build-$preset" || return 1; done
+}
+pending=("${stages[@]}")
+running=()  # jobs started and not yet reported: builds, then stages
+for preset in "${presets[@]}"; do running+=("build-$preset"); done
+while [ ${#pending[@]} -gt 0 ] || [ ${#running[@]} -gt 0 ]; do
+  left=()
+  for name in "${pending[@]}"; do
+    if [ -v "sideBySide[$name]" ] && ready "$name"; then
+      start "$name" bash "scripts/test.d/$name.sh"
+      running+=("$name")
+    else
+      left+=("$name")
+    fi
+  done
+  pending=("${left[@]}")
+  # Nothing runs and only stages that run alone are left: the next of them.
+  if [ ${#running[@]} -eq 0 ]; then
+    start "${pending[0]}" bash "scripts/test.d/${pending[0]}.sh"
+    running=("${pending[0]}")
+    pending=("${pending[@]:1}")
+  fi
+  wait -n || true  # until some job ends
+  still=()
+  for job in "${running[@]}"; do
+    if ended "$job"; then report "$job"; else still+=("$job"); fi
+  done
+  running=("${still[@]}")
 done
 
 # Any failure has stopped the script before this point.
-total=$(grep -Eo 'tests passed, 0 tests failed out of [0-9]+' "$log" | awk '{ n += $NF } END { print n + 0 }')
+total=$(cat "$work"/*.out | grep -Eo 'tests passed, 0 tests failed out of [0-9]+' |
+  awk '{ n += $NF } END { print n + 0 }')
 echo
 echo "suite: $total passed, 0 failed, in $SECONDS s"

@@ -4,14 +4,12 @@
 # the headless runner, which shows its progress line while it works.
 #   scripts/video.sh                       H.264 + AAC in out/praxi912.mp4
 #   scripts/video.sh FILE [OPTIONS...]     another file (.webm, .mkv) and more runner options
-# (build dir: $PRAXI_VIDEO_BUILD or build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-build=${PRAXI_VIDEO_BUILD:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPRAXI_BUILD_TOOLS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target praxi912-runner
-runner="$build/tools/runner/praxi912-runner"
+source scripts/lib/preset.sh
+build_preset release praxi912-runner
+runner=build/tools/runner/praxi912-runner
 film=${1:-out/praxi912.mp4}
 [ $# -gt 0 ] && shift
 

@@ -14,8 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 runs=${RUNS:-5}
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target praxi912-runner
+source scripts/lib/preset.sh
+build_preset release praxi912-runner
 scripts/web.sh --build-only
 (cd web && npm ci --no-audit --no-fund --silent)
 node web/test/page.test.mjs --site build-web --bench "$runs" --figures build-web/web-figures.json

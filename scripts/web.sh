@@ -12,8 +12,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emcc finds its Java
 if [ -z "${EM_CACHE:-}" ] && [ ! -w "$(em-config CACHE)" ]; then
   export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/praxi912-emscripten"
 fi
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-web -j"$(nproc)"
+source scripts/lib/preset.sh
+build_preset web
 [ "${1:-}" = "--build-only" ] && exit 0
 echo
 echo "PRAXI912 in the browser: http://127.0.0.1:8912/"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Release build (made by scripts/test.sh in build/) into a
-# temporary prefix, then builds a small program against the installed copy,
-# once through pkg-config and once through the CMake package, and runs it.
+# Installs the Release build (the release preset's build/, which
+# scripts/test.sh builds) into a temporary prefix, then builds a small program
+# against the installed copy, once through pkg-config and once through the
+# CMake package, and runs it.
+# stage: needs release
+# stage: side by side
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-build=${PRAXI_INSTALL_BUILD:-build}  # the build to install
+build=build
 [ -f "$build/CMakeCache.txt" ] || { echo "install.sh: no $build/ (run scripts/test.sh)"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
