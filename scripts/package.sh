@@ -16,17 +16,17 @@ jobs=${JOBS:-$(nproc)}
 # debugging information, as there is no debug-symbol package to keep it. The
 # preprocessor's flags go with the compiler's.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CFLAGS_MAINT_STRIP=-g DEB_CXXFLAGS_MAINT_STRIP=-g
-cflags="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
+PRAXI_DEB_CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+PRAXI_DEB_CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+PRAXI_DEB_LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export PRAXI_DEB_CFLAGS PRAXI_DEB_CXXFLAGS PRAXI_DEB_LDFLAGS
 # The games' binaries in /usr/games (Debian's rule for games), the film module
-# in a folder of its own beside the architecture's libraries.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DPRAXI_PROGRAM_DIR=games \
-  -DPRAXI_VIDEO_MODULE_DIR="lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/praxi912" \
-  -DPRAXI_BUILD_TESTS=OFF -DPRAXI_BUILD_EXAMPLES=OFF -DPRAXI_BUILD_TOOLS=ON \
-  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-  -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" -j"$jobs"
+# in a folder of its own beside the architecture's libraries: the package preset.
+DEB_HOST_MULTIARCH=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+export DEB_HOST_MULTIARCH
+# shellcheck source=lib/preset.sh
+. scripts/lib/preset.sh
+PRAXI_JOBS=$jobs build_preset package
 rm -rf "$build/cpack"
 (cd "$build" && cpack -G DEB >/dev/null)
 mkdir -p out

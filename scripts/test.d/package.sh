@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# stage: side by side
 # The Debian packages: scripts/package.sh builds the three; lintian finds no
 # error in any; the committed icons are what scripts/icons.sh makes; a program
 # builds against the unpacked praxi912-dev through pkg-config and through the

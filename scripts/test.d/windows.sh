@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# stage: needs release
+# stage: side by side
 # The Windows build under Wine: its unit tests; the runner's output against
 # the native runner's, line for line over a whole cycle and a keyed tour,
 # its PNGs and WAV byte for byte; PRAXI912.exe in a real window (Xvfb and
@@ -35,10 +37,9 @@ ctest --preset windows -j"$jobs" --timeout 120
 
 echo "--- the runner against the native one"
 native=build/tools/runner/praxi912-runner
-if [ ! -x "$native" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j"$jobs" --target praxi912-runner >/dev/null
-fi
+# shellcheck source=../lib/preset.sh
+. scripts/lib/preset.sh
+PRAXI_JOBS=$jobs build_preset release praxi912-runner >/dev/null
 unzip -q out/PRAXI912-windows-x86_64.zip -d "$work"
 dist=$work/PRAXI912-windows-x86_64
 windows=("wine" "$dist/praxi912-runner.exe")  # the shipped program, with only the shipped DLLs
