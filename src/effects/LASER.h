@@ -25,15 +25,15 @@ struct LASER {
 // Gate of the error reporter ("LASER Error.\n" on stdout); off, nothing sets it.
 extern uint8_t LASERDebug;
 
-// ---- Operation family ----
+// ---- Operation family
 LASER* LASERNew();            // all-zero record (LASERSet makes it usable); null when out of memory
 void LASERFree(LASER** b);    // releases the record and nulls *b; refuses a null address or record
 
-// ---- Set-up. Draws 3 + 4 + 1 rand() values: x0, y0, x1, two speeds, colour. ----
+// ---- Set-up. Draws 3 + 4 + 1 rand() values: x0, y0, x1, two speeds, colour.
 void LASERSet(LASER* b, IMG* img);  // attaches img and randomises the beam; ignored for null or empty images
 int32_t LASERRandomSpeed(LASER* b); // +-(rand() % spread + base), sign from a second rand(); 0 when refused
 
-// ---- Stepping and drawing. Refused (nothing changes) without a record or image. ----
+// ---- Stepping and drawing. Refused (nothing changes) without a record or image.
 void LASERStepEdge(LASER* b);    // moves the end point, turning at the edges by the fixed rule
 void LASERStepRandom(LASER* b);  // moves the end point, taking random speeds at every edge hit
 void LASERDraw(LASER* b);        // clipped line from source to end point in color

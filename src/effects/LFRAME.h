@@ -29,7 +29,7 @@ struct LFRAME {
 // Gate of the error reporter ("LFRAME error\n" on stdout); off, nothing sets it.
 extern uint8_t LFRAMEDebug;
 
-// ---- Operation family ----
+// ---- Operation family
 LFRAME* LFRAMENew();                                 // 256 x 256 frame, then LFRAMERandomize; null when out of memory
 void LFRAMEFree(LFRAME** f);                         // releases the record only, nulls *f
 char* LFRAMEToASCII(const LFRAME* f);                // no text form: always null
@@ -38,12 +38,12 @@ bool LFRAMEEqual(const LFRAME* a, const LFRAME* b);  // same line and heading re
 void LFRAMECopyTo(const LFRAME* src, LFRAME* dst);   // dst shares src's line and heading and takes its speed
 LFRAME* LFRAMECopy(const LFRAME* src);               // LFRAMENew, then LFRAMECopyTo (the new pair released); null when refused
 
-// ---- Placing the line (a new pair each time, the old one kept). Refused for a non-positive frame size. ----
+// ---- Placing the line (a new pair each time, the old one kept). Refused for a non-positive frame size.
 void LFRAMERandomize(LFRAME* f);        // 11 rand(): both ends anywhere, both heading up and left
 void LFRAMERandomizeEdge(LFRAME* f);    // 7 rand(): both ends on one edge, running along it the same way
 void LFRAMERandomizeCorner(LFRAME* f);  // 7 rand(): ends on two neighbouring edges, circling the same way
 
-// ---- Moving and drawing. Refused without a record or its segments. ----
+// ---- Moving and drawing. Refused without a record or its segments.
 void LFRAMEStep(LFRAME* f);                  // moves p0, then p1, by speed along their headings
 void LFRAMEDraw(LFRAME* f, IMG* img);        // SEG2DDraw of the line (clipped)
 void LFRAMEDrawPoints(LFRAME* f, IMG* img);  // SEG2DDrawPoints of the line

@@ -27,11 +27,11 @@ struct SCROLL {
 // Gate of the error reporter ("SCROLL error\n" on stdout); off, nothing sets it.
 extern uint8_t SCROLLDebug;
 
-// ---- Operation family ----
+// ---- Operation family
 SCROLL* SCROLLNew();          // speed 1, no text, font or image; its cursor walks a built-in text; null when out of memory
 void SCROLLFree(SCROLL** s);  // releases the cursor and the record, nulls *s
 
-// ---- Scrolling. A refused call changes nothing. ----
+// ---- Scrolling. A refused call changes nothing.
 void SCROLLSet(SCROLL* s, const char* text, FONT* font, IMG* img);  // all non-null, text not empty: a new cursor at
                                                                     // its first character, pen (0, 0), img's width
 void SCROLLDraw(SCROLL* s);       // width / glyph width + 2 glyphs, opaque; the cursor ends where it started

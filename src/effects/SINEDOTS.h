@@ -25,7 +25,7 @@ struct SINEDOTS {
 
 // The error reporter ("SINEDOTS error\n") is compiled out: refusals print nothing.
 
-// ---- Operation family ----
+// ---- Operation family
 SINEDOTS* SINEDOTSNew();                              // 256 x 256, 16 red dots, then SINEDOTSRandomize; null when out of memory
 void SINEDOTSFree(SINEDOTS** d);                      // releases the record and nulls *d
 char* SINEDOTSToASCII(const SINEDOTS* d);             // no text form: always null
@@ -33,7 +33,7 @@ SINEDOTS* SINEDOTSFromASCII(const char* text);        // no text form: always nu
 bool SINEDOTSEqual(const SINEDOTS* a, const SINEDOTS* b);  // always false
 SINEDOTS* SINEDOTSCopy(const SINEDOTS* d);            // a new record with the defaults; null for null
 
-// ---- The figure. A refused call changes nothing. ----
+// ---- The figure. A refused call changes nothing.
 void SINEDOTSSetCount(SINEDOTS* d, int32_t n);        // n >= 1: count = n
 void SINEDOTSRandomize(SINEDOTS* d);                  // 18 rand(): phases, frame steps, dot steps per oscillator
 void SINEDOTSStep(SINEDOTS* d);                       // every phase += its frame step, mod 1024

@@ -27,7 +27,7 @@ struct SPIRALS {
 // Gate of the error reporter ("SPIRALS error\n" on stdout); off, nothing sets it.
 extern uint8_t SPIRALSDebug;
 
-// ---- Operation family ----
+// ---- Operation family
 SPIRALS* SPIRALSNew();                          // defaults, then SPIRALSSetCount(16); null when out of memory
 void SPIRALSFree(SPIRALS** s);                  // releases the particles and the record, nulls *s
 char* SPIRALSToASCII(const SPIRALS* s);         // no text form: always null
@@ -35,7 +35,7 @@ SPIRALS* SPIRALSFromASCII(const char* text);    // no text form: always null
 bool SPIRALSEqual(const SPIRALS* a, const SPIRALS* b);  // always false
 SPIRALS* SPIRALSCopy(const SPIRALS* s);         // a new record with the defaults (nothing copied); null for null
 
-// ---- Particles. A refused call changes nothing. ----
+// ---- Particles. A refused call changes nothing.
 void SPIRALSSetCount(SPIRALS* s, int32_t n);    // n >= 1: n new particles, then SPIRALSReset
 void SPIRALSReset(SPIRALS* s);                  // rebirth of every particle, first to last; needs width, height > 0
 void SPIRALSRebirth(SPIRALS* s, int32_t i);     // two rand(): angle for x in 0 ... 1022, then radius below 1.5 width

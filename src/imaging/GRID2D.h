@@ -24,11 +24,11 @@ struct GRID2D {
 
 // The error reporter prints "GRID2D error\n" on stdout at every refusal; it has no gate.
 
-// ---- Life cycle ----
+// ---- Life cycle
 GRID2D* GRID2DNew();             // 256^3 box, no obstacle, 16 placed particles; null when out of memory
 void GRID2DFree(GRID2D** grid);  // releases particles and record, nulls *grid; reports a null pointer or record
 
-// ---- Particles ----
+// ---- Particles
 void GRID2DSetCount(GRID2D* grid, int32_t n);     // n fresh particles, then GRID2DReset; nothing when n < 0 or
                                                   // out of memory (the old particles stay)
 void GRID2DReset(GRID2D* grid);                   // from the last particle to the first: place, new velocity
@@ -37,7 +37,7 @@ void GRID2DPlace(GRID2D* grid, int32_t n);        // particle n to a random whol
 void GRID2DNewVelocity(GRID2D* grid, int32_t n);  // vx, vy, vz each rand() & 0x3FFFF, negated when the next
                                                   // rand() is odd (6 rand()); nothing when n is no particle
 
-// ---- Motion and drawing ----
+// ---- Motion and drawing
 void GRID2DStep(GRID2D* grid);                                      // one step for every particle; nothing before
                                                                     // an obstacle image is set
 void GRID2DDraw(GRID2D* grid, IMG* img);                            // img becomes the obstacle; a dot per particle,

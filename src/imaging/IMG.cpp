@@ -184,7 +184,7 @@ void IMGInvertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) { imgk:
 
 void IMGFade(IMG* img, uint32_t colour) { imgk::fade(img, colour, report); }
 
-// ==== Compositing and resampling (kernels in IMGCompose, shared with IMGFX)
+// ---- Compositing and resampling (kernels in IMGCompose, shared with IMGFX)
 
 void IMGCopyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h) {
   imgk::copyRect(src, dst, sx, sy, dx, dy, w, h, imgk::RectOp::Copy, report);

@@ -52,7 +52,7 @@ void IMGInvert(IMG* img);                                              // p = ~p
 void IMGInvertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h);  // p = ~p (top byte too) over the clipped rectangle
 void IMGFade(IMG* img, uint32_t colour);  // every channel minus colour's, clamped at 0, top byte 0; refused without pixels
 
-// ==== Compositing and resampling
+// ---- Compositing and resampling
 // Rectangle copies take the w x h rectangle at (sx, sy) of src to (dx, dy) of
 // dst, clipped so that exactly the pixels inside both images are touched
 // (clipping everything away is no error). All operations here are refused,
@@ -87,7 +87,7 @@ int32_t* IMGRunTable(int32_t a, int32_t b);        // min(|a|, |b|) + 1 Bresenha
 int32_t* IMGRunTableMirror(int32_t a, int32_t b);  // min(|a|, |b|) runs filled from both ends (one zero word when that is 0);
                                                    // caller frees; null when refused or out of memory
 
-// ==== Text form, PPM output and PNM input
+// ---- Text form, PPM output and PNM input
 // The text form is a plain PPM (P3) between "IMG{" and "}\n"; the top byte of
 // every word is dropped on the way out. The readers accept PNM types 1 to 6 and
 // never read past the end of their input: one that ends inside the header is

@@ -55,7 +55,7 @@ void IMGFXInvertRect(IMG* img, int32_t x, int32_t y, int32_t w, int32_t h);     
 void IMGFXClipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour);  // see IMGClipLine
 int32_t* IMGFXLinePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1);                     // see IMGLinePoints
 
-// ==== Copies of the IMG compositing and resampling operations
+// ---- Copies of the IMG compositing and resampling operations
 // Each behaves as the IMG operation it names, reporting to IMGFX's reporter;
 // the run tables and the scaling differ as noted.
 void IMGFXCopyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h);    // see IMGCopyRect

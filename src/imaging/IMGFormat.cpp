@@ -18,7 +18,7 @@
 
 namespace praxi {
 
-// ==== Text form, PPM output and PNM input
+// ---- Text form, PPM output and PNM input
 //
 // The readers pull bytes one at a time from a file or from memory through the
 // same small interface, so the header and raster rules exist once; where the

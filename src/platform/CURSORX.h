@@ -16,7 +16,7 @@ struct CURSORX {
 
 // The error reporter ("CURSORX Error.\n") is compiled out: refusals print nothing.
 
-// ---- Operation family ----
+// ---- Operation family
 CURSORX* CURSORXNew();                                 // size 1024, step 1, offset step 2, rest 0; null when out of memory
 void CURSORXFree(CURSORX** c);                         // releases and nulls *c; refuses a null address or record
 char* CURSORXToASCII(const CURSORX* c);                // no text form: always null

@@ -9,17 +9,17 @@
 
 namespace praxi {
 
-// ---- Public state ------------------------------------------------------------
+// ---- Public state
 extern int32_t FPSCount;   // frames ticked since start; the time base of all animation
 extern int32_t FPSTarget;  // requested frames per second; a value <= 0 is raised to 1 by the next tick
 extern int32_t FPSRate;    // ticks counted in the last completed second; 0 until one completes
 
-// ---- Governor ----------------------------------------------------------------
+// ---- Governor
 int32_t FPSMicroseconds();  // the host clock in microseconds (milliseconds x 1000, wrapping)
 int32_t FPSTick();          // measures the frame that just ended; returns FPSRate
 void FPSWait();             // sleeps the budget that holds the target rate (whole milliseconds)
 
-// ---- Inspection (tests and tools) --------------------------------------------
+// ---- Inspection (tests and tools)
 int32_t FPSSleepBudget();  // the sleep budget in microseconds, never negative after FPSWait
 void FPSReset();           // every public and private value back to 0, as at start
 

@@ -11,7 +11,7 @@ namespace praxi {
 
 struct IMG;
 
-// ---- Hooks -------------------------------------------------------------------
+// ---- Hooks
 // Any null member falls back to the default named beside it.
 struct HOSTHooks {
   uint32_t (*ticks)();                // milliseconds since start; default SDL_GetTicks
@@ -23,7 +23,7 @@ struct HOSTHooks {
 
 void HOSTInstall(const HOSTHooks* hooks);  // installs a copy of hooks; null restores the defaults
 
-// ---- Start -------------------------------------------------------------------
+// ---- Start
 // What SDL 1.2's entry wrapper does where it has one: SDL starts without a
 // parachute and its shutdown runs at exit, so the audio thread stops before the
 // process tears down what it touches. Then installs hooks (null: the defaults).
@@ -33,7 +33,7 @@ void HOSTInstall(const HOSTHooks* hooks);  // installs a copy of hooks; null res
 // must last as long as the process (a literal).
 bool HOSTStart(const HOSTHooks* hooks, const char* who);
 
-// ---- Display calls -----------------------------------------------------------
+// ---- Display calls
 // When the X server goes away, Xlib ends the process from inside the display
 // call that met the dead connection (exit(1), on either SDL 1.2), and SDL's
 // shutdown at exit would then wait for ever on that connection. The platform
@@ -57,7 +57,7 @@ class HOSTDisplayCall {
 using HOSTSoundTap = void (*)(const uint8_t* buffer, int32_t length);
 void HOSTInstallSoundTap(HOSTSoundTap tap);
 
-// ---- Calls made by the platform layer and the presentation -------------------
+// ---- Calls made by the platform layer and the presentation
 uint32_t HOSTTicks();                  // the clock in milliseconds (wraps after 2^32)
 void HOSTDelay(uint32_t ms);           // sleeps ms milliseconds
 void HOSTPresented(const IMG* image);  // reports the image just presented

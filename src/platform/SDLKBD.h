@@ -12,7 +12,7 @@ struct SDLKBD {
   uint8_t* keys;  // 8 bytes: [0] is the current key, the other seven stay 0
 };
 
-// ---- Operation family --------------------------------------------------------
+// ---- Operation family
 SDLKBD* SDLKBDNew();                           // the single keyboard; null without a display or memory
 void SDLKBDFree(SDLKBD** keyboard);            // releases it and nulls *keyboard; ignores null
 char* SDLKBDToASCII(const SDLKBD* keyboard);   // new empty text for a keyboard (free it); null for null
@@ -20,7 +20,7 @@ SDLKBD* SDLKBDFromASCII(const char* text);     // never creates a keyboard: alwa
 bool SDLKBDEqual(const SDLKBD* a, const SDLKBD* b);  // true when both are the same non-null record
 SDLKBD* SDLKBDCopy(const SDLKBD* keyboard);    // never copies: always null
 
-// ---- Keyboard ----------------------------------------------------------------
+// ---- Keyboard
 void SDLKBDGetKey(SDLKBD* keyboard);  // drains SDL's event queue into keys[0]; ignores null or no display
 
 }  // namespace praxi

@@ -24,7 +24,7 @@ constexpr int32_t SDLQUIT_CLOSE = 0;   // the window's close request: a normal e
 constexpr int32_t SDLQUIT_SIGNAL = 128;  // signal N asks for status 128 + N, as shells report it
 constexpr int32_t SDLQUIT_HANGUP = 1;    // SIGHUP's number, for Windows, which has no SIGHUP
 
-// ---- Watching ----------------------------------------------------------------
+// ---- Watching
 // On the desktop, handlers for SIGINT, SIGTERM and SIGHUP that only record the
 // signal (on Windows the console's control handler, SDLQUITConsoleEvent);
 // installed before SDL starts its video, so SDL leaves them alone. A

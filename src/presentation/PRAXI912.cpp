@@ -33,7 +33,7 @@
 
 namespace praxi {
 
-// ---- Identification ----------------------------------------------------------
+// ---- Identification
 
 namespace {
 
@@ -107,7 +107,7 @@ void requireDisplay() {
 
 }  // namespace
 
-// ---- Module globals ----------------------------------------------------------
+// ---- Module globals
 
 SDLSND* audio = nullptr;
 MUSIC* music = nullptr;
@@ -130,7 +130,7 @@ void PRAXI912Error() {
   if (PRAXI912Debug) std::fputs("PRAXI912 Error.\n", stdout);
 }
 
-// ---- Start-up ----------------------------------------------------------------
+// ---- Start-up
 
 void PRAXI912FillPalette(SAMPLE* colours) {
   // Six ramps of 256; each ends on the colour the next one starts with.
@@ -173,7 +173,7 @@ void PRAXI912Init() {
   PRAXI912FillPalette(palette);
 }
 
-// ---- Part sequence -----------------------------------------------------------
+// ---- Part sequence
 
 void PRAXI912Sequence() {
   for (;;) {
@@ -184,7 +184,7 @@ void PRAXI912Sequence() {
   }
 }
 
-// ---- Frame skeleton ----------------------------------------------------------
+// ---- Frame skeleton
 
 bool PRAXI912Frame(void (*drawAfterPace)()) {
   PRAXI912Pace();

@@ -25,11 +25,11 @@ struct MUSIC;
 struct SAMPLE;
 struct SDLSND;
 
-// ---- Screen geometry ---------------------------------------------------------
+// ---- Screen geometry
 constexpr int32_t W = 256;  // screen width: all part geometry uses W and H
 constexpr int32_t H = 256;  // screen height
 
-// ---- Shared objects, made by PRAXI912Init -----------------------------------
+// ---- Shared objects, made by PRAXI912Init
 // The display, the keyboard and the objects nothing else reads stay in PRAXI912.cpp.
 extern SDLSND* audio;       // the audio output; null when the device failed (silent run)
 extern MUSIC* music;        // the sequencer with its 96 instruments; every routine sets its period
@@ -39,7 +39,7 @@ extern LFONT* font8;        // 8 x 8 vector font, target canvas
 extern LFONT* font16;       // 16 x 16 wire font, target canvas: letters, read-out, captions
 extern SAMPLE* palette;     // 1536-colour hue wheel, green > cyan > blue > magenta > red > yellow > green
 
-// ---- Flags the keys control --------------------------------------------------
+// ---- Flags the keys control
 extern bool nextPart;       // space sets it; the frame loop clears it and leaves the routine
 extern bool showRate;       // "8": frame-rate read-out
 extern bool glow;           // "g": glow stage
@@ -47,13 +47,13 @@ extern bool glare;          // "b": glare stage
 extern bool fade;           // "m": fade trails (true) or clear the canvas after each present
 extern uint32_t fadeStep;   // what the fade subtracts per channel; each routine's set-up sets it
 
-// ---- Start-up and sequence ---------------------------------------------------
+// ---- Start-up and sequence
 void PRAXI912Init();      // start-up; a display that cannot open ends the process with status 1
 [[noreturn]] void PRAXI912Sequence();  // the endless part sequence; never returns
 void PRAXI912FillPalette(SAMPLE* colours);  // writes the 1536 hue-wheel colours into a sample of that size
 uint32_t PRAXI912Colour(int32_t index);     // palette entry at index mod the palette's size; 0 without a palette
 
-// ---- Frame skeleton ----------------------------------------------------------
+// ---- Frame skeleton
 // One frame from pacing on: Pace, drawAfterPace (the warp grid's drawing; may
 // be null), Letters, Present, Sound, key poll, a stop request (close or
 // signal: PRAXI912Quit) and the key command. True when the next-part request
@@ -67,7 +67,7 @@ void PRAXI912Key(uint8_t key);  // one key command; Esc and "q" blank the screen
 [[noreturn]] void PRAXI912Quit(int32_t status);  // the way out: PRAXI912Blank, then exit with status
 void PRAXI912Blank();         // 32 presents of the canvas fading by 0x808080: black afterwards
 
-// ---- Routines ----------------------------------------------------------------
+// ---- Routines
 void PRAXI912Interlude();  // the next word, letter by letter (at most 1001 frames)
 void PRAXI912WarpGrid();   // the turning, wobbling line grid (501 frames)
 void PRAXI912Waves();      // five thin sine lines (500 frames)
@@ -75,7 +75,7 @@ void PRAXI912Scroller();   // the scroll text over raster bars (750 frames)
 void PRAXI912Benchmark();  // adaptive random lines (750 frames)
 void PRAXI912Curtain();    // filled rolling sine curtains (500 frames)
 
-// ---- Part sequence -----------------------------------------------------------
+// ---- Part sequence
 // The cycle the sequence repeats for ever, one row per step. Tools and tests
 // take the order, the names and the frame counts from here. A new part is its
 // routine and one row, plus its recorded hashes.
@@ -96,7 +96,7 @@ inline constexpr PRAXI912Step PRAXI912_CYCLE[] = {
 };
 inline constexpr int32_t PRAXI912_CYCLE_STEPS = sizeof PRAXI912_CYCLE / sizeof PRAXI912_CYCLE[0];
 
-// ---- Reporter ----------------------------------------------------------------
+// ---- Reporter
 extern uint8_t PRAXI912Debug;  // gate of "PRAXI912 Error.\n"; off, nothing sets it
 void PRAXI912Error();          // prints the line while the gate is on
 

@@ -139,9 +139,15 @@ void SAMPLEFree(SAMPLE** s) {
 }
 
 SAMPLE* SAMPLEReserve(SAMPLE* s, int32_t n) {
-  if (s == nullptr || n < 1) return report(), nullptr;
+  if (s == nullptr || n < 1) {
+    report();
+    return nullptr;
+  }
   int32_t* data = static_cast<int32_t*>(std::calloc(static_cast<size_t>(n), sizeof(int32_t)));
-  if (data == nullptr) return report(), nullptr;
+  if (data == nullptr) {
+    report();
+    return nullptr;
+  }
   const int32_t kept = std::min(s->size, n);
   if (s->data != nullptr && kept > 0) std::memcpy(data, s->data, static_cast<size_t>(kept) * sizeof(int32_t));
   std::free(s->data);
@@ -160,7 +166,10 @@ void SAMPLESetSize(SAMPLE* s, int32_t n) {
 // ---- Element access
 
 int32_t SAMPLEGet(const SAMPLE* s, int32_t i) {
-  if (!usable(s) || i < 0 || i >= s->size) return report(), 0;
+  if (!usable(s) || i < 0 || i >= s->size) {
+    report();
+    return 0;
+  }
   return s->data[i];
 }
 
@@ -175,7 +184,10 @@ void SAMPLEClear(SAMPLE* s) {
 }
 
 int32_t SAMPLEFind(const SAMPLE* s, int32_t key, int32_t from) {
-  if (!usable(s) || from < 0 || from >= s->size) return report(), -1;
+  if (!usable(s) || from < 0 || from >= s->size) {
+    report();
+    return -1;
+  }
   for (int32_t i = from; i < s->size; ++i)
     if (s->data[i] == key) return i;
   return -1;
@@ -232,17 +244,26 @@ void SAMPLEInsert(SAMPLE* dst, const SAMPLE* src, int32_t pos) {
 }
 
 SAMPLE* SAMPLEExtract(const SAMPLE* s, int32_t from, int32_t to) {
-  if (!usable(s)) return report(), nullptr;
+  if (!usable(s)) {
+    report();
+    return nullptr;
+  }
   to = std::min(to, s->size);
   from = std::max(from, 0);
-  if (from > to) return report(), nullptr;
+  if (from > to) {
+    report();
+    return nullptr;
+  }
   SAMPLE* out = newFrom(s->data + from, to - from);
   if (out == nullptr) report();
   return out;
 }
 
 SAMPLE* SAMPLECopy(const SAMPLE* s) {
-  if (!usable(s)) return report(), nullptr;
+  if (!usable(s)) {
+    report();
+    return nullptr;
+  }
   SAMPLE* out = newFrom(s->data, s->size);
   if (out == nullptr) report();
   return out;
@@ -338,12 +359,18 @@ void SAMPLENormalize(SAMPLE* s, int32_t lo, int32_t hi) {
 }
 
 int32_t SAMPLEMin(const SAMPLE* s) {
-  if (!usable(s) || s->size == 0) return report(), 0;
+  if (!usable(s) || s->size == 0) {
+    report();
+    return 0;
+  }
   return *std::min_element(s->data, s->data + s->size);
 }
 
 int32_t SAMPLEMax(const SAMPLE* s) {
-  if (!usable(s) || s->size == 0) return report(), 0;
+  if (!usable(s) || s->size == 0) {
+    report();
+    return 0;
+  }
   return *std::max_element(s->data, s->data + s->size);
 }
 
@@ -383,7 +410,10 @@ bool SAMPLEEqual(const SAMPLE* a, const SAMPLE* b) {
 }
 
 int32_t SAMPLEMatchCount(const SAMPLE* a, const SAMPLE* b, int32_t off) {
-  if (!usable(a) || !usable(b) || int64_t{off} < 1 - int64_t{b->size} || off >= a->size) return report(), 0;
+  if (!usable(a) || !usable(b) || int64_t{off} < 1 - int64_t{b->size} || off >= a->size) {
+    report();
+    return 0;
+  }
   const int32_t first = std::max(0, -off);  // k range where both indices are valid
   const int32_t last = static_cast<int32_t>(std::min<int64_t>(b->size, int64_t{a->size} - off));
   int32_t count = 0;
@@ -392,7 +422,10 @@ int32_t SAMPLEMatchCount(const SAMPLE* a, const SAMPLE* b, int32_t off) {
 }
 
 int32_t SAMPLEBestOffset(const SAMPLE* a, const SAMPLE* b) {
-  if (!usable(a) || !usable(b)) return report(), 0;
+  if (!usable(a) || !usable(b)) {
+    report();
+    return 0;
+  }
   int32_t best = -b->size, bestCount = 0;
   for (int32_t off = 1 - b->size; off < a->size; ++off) {
     const int32_t count = SAMPLEMatchCount(a, b, off);

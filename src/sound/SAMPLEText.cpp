@@ -88,17 +88,26 @@ bool appendGrowing(SAMPLE* s, int32_t v) {
 // ---- Text form and raw PCM
 
 char* SAMPLEToASCII(const SAMPLE* s) {
-  if (!usable(s)) return report(), nullptr;
+  if (!usable(s)) {
+    report();
+    return nullptr;
+  }
   if (s->size == 0) {
     char* text = static_cast<char*>(std::calloc(16, 1));
-    if (text == nullptr) return report(), nullptr;
+    if (text == nullptr) {
+      report();
+      return nullptr;
+    }
     std::memcpy(text, "SAMPLE { 0 }\n", 14);
     return text;
   }
   // At most 12 characters per number ("-2147483648\n"), plus the frame.
   const size_t length = (static_cast<size_t>(s->size) + 1) * 12 + 16;
   char* text = static_cast<char*>(std::calloc(length, 1));
-  if (text == nullptr) return report(), nullptr;
+  if (text == nullptr) {
+    report();
+    return nullptr;
+  }
   char* p = text;
   p += std::snprintf(p, length, "SAMPLE { %ld\n", static_cast<long>(s->size));
   for (int32_t i = 0; i < s->size; ++i)
@@ -108,17 +117,32 @@ char* SAMPLEToASCII(const SAMPLE* s) {
 }
 
 SAMPLE* SAMPLEFromASCII(const char* text) {
-  if (text == nullptr) return report(), nullptr;
+  if (text == nullptr) {
+    report();
+    return nullptr;
+  }
   const char* p = std::strstr(text, "SAMPLE");
-  if (p == nullptr || (p = std::strchr(p + 6, '{')) == nullptr) return report(), nullptr;
+  if (p == nullptr || (p = std::strchr(p + 6, '{')) == nullptr) {
+    report();
+    return nullptr;
+  }
   while (*p != '\0' && !isDigit(*p)) ++p;
-  if (*p == '\0') return report(), nullptr;
+  if (*p == '\0') {
+    report();
+    return nullptr;
+  }
   const uint32_t count = readDigits(p);
   // Every value needs at least one character, so a count beyond the rest of
   // the text cannot be met: refuse it before reserving anything.
-  if (count > std::strlen(p) || count > INT32_MAX) return report(), nullptr;
+  if (count > std::strlen(p) || count > INT32_MAX) {
+    report();
+    return nullptr;
+  }
   SAMPLE* s = SAMPLENew();
-  if (s == nullptr) return report(), nullptr;
+  if (s == nullptr) {
+    report();
+    return nullptr;
+  }
   if (count > 0 && SAMPLEReserve(s, static_cast<int32_t>(count)) == nullptr) {
     SAMPLEFree(&s);
     return nullptr;
@@ -126,31 +150,44 @@ SAMPLE* SAMPLEFromASCII(const char* text) {
   for (uint32_t i = 0; i < count; ++i) {
     if (!readValue(p, s->data[i])) {
       SAMPLEFree(&s);
-      return report(), nullptr;
+      report();
+      return nullptr;
     }
   }
   s->size = static_cast<int32_t>(count);
   if (std::strchr(p, '}') == nullptr) {
     SAMPLEFree(&s);
-    return report(), nullptr;
+    report();
+    return nullptr;
   }
   return s;
 }
 
 SAMPLE* SAMPLEFromBytes(const uint8_t* bytes, int32_t n) {
-  if (bytes == nullptr || n < 0) return report(), nullptr;
+  if (bytes == nullptr || n < 0) {
+    report();
+    return nullptr;
+  }
   SAMPLE* s = newSized(n, n > 0 ? n : INITIAL_CAPACITY);
-  if (s == nullptr) return report(), nullptr;
+  if (s == nullptr) {
+    report();
+    return nullptr;
+  }
   for (int32_t i = 0; i < n; ++i) s->data[i] = static_cast<int8_t>(bytes[i]);
   return s;
 }
 
 SAMPLE* SAMPLEReadRaw(std::FILE* stream, int32_t width, char order, char sign) {
   if (stream == nullptr || (width != 8 && width != 16) || (order != 'b' && order != 'l') ||
-      (sign != 's' && sign != 'u'))
-    return report(), nullptr;
+      (sign != 's' && sign != 'u')) {
+    report();
+    return nullptr;
+  }
   SAMPLE* s = newSized(0, RAW_INITIAL_CAPACITY);
-  if (s == nullptr) return report(), nullptr;
+  if (s == nullptr) {
+    report();
+    return nullptr;
+  }
   const bool isSigned = sign == 's';
   for (;;) {
     int32_t value = 0;
@@ -169,13 +206,15 @@ SAMPLE* SAMPLEReadRaw(std::FILE* stream, int32_t width, char order, char sign) {
     }
     if (!appendGrowing(s, value)) {
       SAMPLEFree(&s);
-      return report(), nullptr;
+      report();
+      return nullptr;
     }
   }
   // fgetc answers EOF on a failed read too: only a clean end is an end.
   if (std::ferror(stream)) {
     SAMPLEFree(&s);
-    return report(), nullptr;
+    report();
+    return nullptr;
   }
   return s;
 }

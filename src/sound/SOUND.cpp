@@ -250,7 +250,10 @@ void SOUNDRampDown(SAMPLE* s) { ramp(s, 32768, -1); }
 void SOUNDRampUp(SAMPLE* s) { ramp(s, 0, 1); }
 
 SAMPLE* SOUNDNewFadeRamp(int32_t size, int32_t from, int32_t to) {
-  if (size < 1) return report(), nullptr;
+  if (size < 1) {
+    report();
+    return nullptr;
+  }
   SAMPLE* ramp = newRamp(size, from, to);
   if (ramp == nullptr) report();
   return ramp;

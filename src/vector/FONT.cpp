@@ -24,11 +24,6 @@ void report() {
   if (FONTDebug) std::fputs("FONT Error.\n", stdout);
 }
 
-bool refused(bool bad) {
-  if (bad) report();
-  return bad;
-}
-
 // A sheet a cell can be addressed in: present and at least one pixel wide.
 bool hasSheet(const FONT* font) { return font && font->sheet && font->sheet->width > 0; }
 
@@ -48,9 +43,14 @@ Cell cellOf(const FONT* font) {
 using RectCopy = void (*)(const IMG*, IMG*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
 
 void drawWith(FONT* font, RectCopy copy) {
-  if (refused(!hasSheet(font))) return;
-  const Cell c = cellOf(font);
-  if (font->target) copy(font->sheet, font->target, c.x, c.y, font->x, font->y, font->width, font->height);
+  if (!hasSheet(font)) {
+    report();
+    return;
+  }
+  if (font->target) {
+    const Cell c = cellOf(font);
+    copy(font->sheet, font->target, c.x, c.y, font->x, font->y, font->width, font->height);
+  }
   font->x = wrap::add(font->x, font->width);
 }
 
@@ -65,14 +65,20 @@ void drawNibble(FONT* font, uint32_t n) { drawCode(font, static_cast<int32_t>(n 
 
 FONT* FONTNew() {
   FONT* font = static_cast<FONT*>(std::calloc(1, sizeof(FONT)));
-  if (refused(!font)) return nullptr;
+  if (!font) {
+    report();
+    return nullptr;
+  }
   font->width = 6;
   font->height = 6;
   return font;
 }
 
 void FONTFree(FONT** font) {
-  if (refused(!font || !*font)) return;
+  if (!font || !*font) {
+    report();
+    return;
+  }
   if ((*font)->sheet) IMGFree(&(*font)->sheet);
   std::free(*font);
   *font = nullptr;
@@ -83,30 +89,45 @@ void FONTDrawCharOpaque(FONT* font) { drawWith(font, IMGCopyRect); }
 void FONTDrawCharAdd(FONT* font) { drawWith(font, IMGAddRect); }
 
 void FONTDrawHex8(FONT* font, uint32_t value) {
-  if (refused(!font)) return;
+  if (!font) {
+    report();
+    return;
+  }
   drawNibble(font, (value >> 4) & 0xFu);
   drawNibble(font, value & 0xFu);
 }
 
 void FONTDrawHex16(FONT* font, uint32_t value) {
-  if (refused(!font)) return;
+  if (!font) {
+    report();
+    return;
+  }
   FONTDrawHex8(font, value >> 8);
   FONTDrawHex8(font, value);
 }
 
 void FONTDrawHex32(FONT* font, uint32_t value) {
-  if (refused(!font)) return;
+  if (!font) {
+    report();
+    return;
+  }
   FONTDrawHex16(font, value >> 16);
   FONTDrawHex16(font, value);
 }
 
 void FONTDrawString(FONT* font, const char* text) {
-  if (refused(!font || !text)) return;
+  if (!font || !text) {
+    report();
+    return;
+  }
   for (const char* p = text; *p && *p != '\n'; ++p) drawCode(font, static_cast<unsigned char>(*p));
 }
 
 void FONTDrawText(FONT* font, const char* text) {
-  if (refused(!font || !text || !font->sheet || !font->target)) return;
+  if (!font || !text || !font->sheet || !font->target) {
+    report();
+    return;
+  }
   const int32_t startX = font->x;
   for (const char* p = text; *p; ++p) {
     if (*p == '\n') {
@@ -120,7 +141,10 @@ void FONTDrawText(FONT* font, const char* text) {
 }
 
 void FONTDrawBig(FONT* font, FONT* small) {
-  if (refused(!hasSheet(font) || !font->target || !small || !small->sheet)) return;
+  if (!hasSheet(font) || !font->target || !small || !small->sheet) {
+    report();
+    return;
+  }
   small->target = font->target;
   const Cell c = cellOf(font);
   for (int32_t i = 0; i < font->height; ++i)

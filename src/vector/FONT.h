@@ -27,21 +27,21 @@ struct FONT {
 // Gate of the error reporter ("FONT Error.\n" on stdout); off, nothing sets it.
 extern uint8_t FONTDebug;
 
-// ---- Life cycle ----
+// ---- Life cycle
 FONT* FONTNew();              // pen (0, 0), 6 x 6 cells, no sheet or target; null when allocation fails
 void FONTFree(FONT** font);   // releases the sheet and the record, nulls *font
 
-// ---- Characters (refused when font or sheet is missing, or the sheet is 0 wide) ----
+// ---- Characters (refused when font or sheet is missing, or the sheet is 0 wide)
 void FONTDrawChar(FONT* font);        // cell `code` to the pen, keyed (black is transparent), then advances
 void FONTDrawCharOpaque(FONT* font);  // the same, copying the whole cell
 void FONTDrawCharAdd(FONT* font);     // the same, adding the cell word by word
 
-// ---- Numbers, through the cells of "0"-"9" and "A"-"F" ----
+// ---- Numbers, through the cells of "0"-"9" and "A"-"F"
 void FONTDrawHex8(FONT* font, uint32_t value);   // the low byte as two hex digits
 void FONTDrawHex16(FONT* font, uint32_t value);  // the low 16 bits as four hex digits
 void FONTDrawHex32(FONT* font, uint32_t value);  // eight hex digits
 
-// ---- Text ----
+// ---- Text
 void FONTDrawString(FONT* font, const char* text);  // keyed glyphs up to the first newline or the end; refused on null
 void FONTDrawText(FONT* font, const char* text);    // opaque glyphs; a newline returns to the starting x one cell down;
                                                     // refused when text, sheet or target is missing

@@ -24,11 +24,6 @@ void report() {
   if (LFONTDebug) std::fputs("LFONT Error.\n", stdout);
 }
 
-bool refused(bool bad) {
-  if (bad) report();
-  return bad;
-}
-
 bool usable(const LFONT* font) { return font && font->pen && font->size && font->scale; }
 
 // Every channel 128 ... 255: one rand() per glyph coloured.
@@ -67,7 +62,10 @@ void freeGlyphRecords(LIST* glyphs) {
 // The vectors, then the glyphs, then the record; the list's storage and the
 // glyphs' texts stay with their creator.
 void freeFont(LFONT** font, void (*freeGlyphs)(LIST* glyphs)) {
-  if (refused(!font || !*font)) return;
+  if (!font || !*font) {
+    report();
+    return;
+  }
   LFONT* f = *font;
   if (f->pen) VEC2DFree(&f->pen);
   if (f->size) VEC2DFree(&f->size);
@@ -81,11 +79,15 @@ void freeFont(LFONT** font, void (*freeGlyphs)(LIST* glyphs)) {
 
 LFONT* LFONTNew() {
   LFONT* font = static_cast<LFONT*>(std::calloc(1, sizeof(LFONT)));
-  if (refused(!font)) return nullptr;
+  if (!font) {
+    report();
+    return nullptr;
+  }
   font->pen = VEC2DNewAt(0, 0);
   font->size = VEC2DNewAt(16, 16);
   font->scale = VEC2DNewAt(1, 1);
-  if (refused(!usable(font))) {
+  if (!usable(font)) {
+    report();
     LFONTFree(&font);
     return nullptr;
   }
@@ -101,27 +103,45 @@ void LFONTFree(LFONT** font) { freeFont(font, freeGlyphRecords); }
 void LFONTFreeDeep(LFONT** font) { freeFont(font, OBJ2DListFreeObjects); }
 
 void LFONTDrawChar(LFONT* font) {
-  if (refused(!usable(font) || !font->glyphs)) return;
+  if (!usable(font) || !font->glyphs) {
+    report();
+    return;
+  }
   OBJ2D* g = glyph(font);
-  if (refused(!g)) return;
+  if (!g) {
+    report();
+    return;
+  }
   drawGlyph(font, g);
 }
 
 void LFONTDrawCharRandomColor(LFONT* font) {
-  if (refused(!usable(font) || !font->glyphs)) return;
+  if (!usable(font) || !font->glyphs) {
+    report();
+    return;
+  }
   OBJ2D* g = glyph(font);
-  if (refused(!g)) return;
+  if (!g) {
+    report();
+    return;
+  }
   OBJ2DSetColor(g, randomLightColor());
   drawGlyph(font, g);
 }
 
 void LFONTDrawString(LFONT* font, const char* text) {
-  if (refused(!font || !text)) return;
+  if (!font || !text) {
+    report();
+    return;
+  }
   for (const char* c = text; *c != '\0' && *c != '\n'; ++c) drawCode(font, static_cast<unsigned char>(*c));
 }
 
 void LFONTDrawText(LFONT* font, const char* text) {
-  if (refused(!usable(font) || !text || !font->glyphs || !font->target)) return;
+  if (!usable(font) || !text || !font->glyphs || !font->target) {
+    report();
+    return;
+  }
   const int32_t left = font->pen->x;
   for (const char* c = text; *c != '\0'; ++c) {
     if (*c == '\n') {
@@ -134,7 +154,10 @@ void LFONTDrawText(LFONT* font, const char* text) {
 }
 
 void LFONTDrawNumber(LFONT* font, uint32_t value) {
-  if (refused(!font)) return;
+  if (!font) {
+    report();
+    return;
+  }
   for (uint32_t d = 1000000000u; d > 0; d /= 10) {
     drawCode(font, static_cast<int32_t>(value / d + 48));
     value %= d;
@@ -142,7 +165,10 @@ void LFONTDrawNumber(LFONT* font, uint32_t value) {
 }
 
 void LFONTDrawHex8(LFONT* font, uint32_t value) {
-  if (refused(!font)) return;
+  if (!font) {
+    report();
+    return;
+  }
   drawNibble(font, (value >> 4) & 0xFu);
   drawNibble(font, value & 0xFu);
 }
@@ -158,7 +184,10 @@ void LFONTDrawHex32(LFONT* font, uint32_t value) {
 }
 
 void LFONTSetColor(LFONT* font, uint32_t color) {
-  if (refused(!font || !font->glyphs)) return;
+  if (!font || !font->glyphs) {
+    report();
+    return;
+  }
   for (int32_t i = font->glyphs->count - 1; i >= 0; --i) {
     OBJ2D* g = static_cast<OBJ2D*>(LISTGet(font->glyphs, i));
     if (g) OBJ2DSetColor(g, color);
@@ -166,7 +195,10 @@ void LFONTSetColor(LFONT* font, uint32_t color) {
 }
 
 void LFONTRandomColors(LFONT* font) {
-  if (refused(!font || !font->glyphs)) return;
+  if (!font || !font->glyphs) {
+    report();
+    return;
+  }
   for (int32_t i = font->glyphs->count - 1; i >= 0; --i) {
     OBJ2D* g = static_cast<OBJ2D*>(LISTGet(font->glyphs, i));
     if (g) OBJ2DSetColor(g, randomLightColor());

@@ -19,7 +19,7 @@ struct LIST {
 // Gate of the error reporter ("LIST error\n" on stdout); off, nothing sets it.
 extern uint8_t LISTDebug;
 
-// ---- Operation family ----
+// ---- Operation family
 LIST* LISTNew();                                  // empty list, capacity 2; null when allocation fails
 void LISTFree(LIST** list);                       // releases slots and record, nulls *list; items untouched
 char* LISTToASCII(const LIST* list);              // no text form: always null
@@ -27,7 +27,7 @@ LIST* LISTFromASCII(const char* text);            // no text form: always null
 bool LISTEqual(const LIST* a, const LIST* b);     // same record, or same count and same pointers; never reports
 LIST* LISTCopy(const LIST* list);                 // new list with the same pointers; null when refused
 
-// ---- Items ----
+// ---- Items
 void LISTPush(LIST* list, void* item);                    // appends, growing when full
 void* LISTPop(LIST* list);                                // removes and answers the last item; null when empty
 void LISTInsert(LIST* list, void* item, int32_t index);   // 0 <= index <= count; later items move up
@@ -36,7 +36,7 @@ void* LISTGet(const LIST* list, int32_t index);           // item at index; null
 void LISTSet(LIST* list, void* item, int32_t index);      // replaces the item at index
 int32_t LISTFind(const LIST* list, const void* item);     // lowest index holding item; -1 when none or null
 
-// ---- Ranges ----
+// ---- Ranges
 LIST* LISTSlice(const LIST* list, int32_t from, int32_t to);    // new list of the range; null when refused
 void LISTRemoveRange(LIST* list, int32_t from, int32_t to);     // removes the range
 void LISTInsertRange(const LIST* src, LIST* dst, int32_t from, int32_t to,

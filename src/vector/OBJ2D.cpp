@@ -23,11 +23,6 @@ void report() {
   if (OBJ2DDebug) std::fputs("OBJ2D error\n", stdout);
 }
 
-bool refused(bool bad) {
-  if (bad) report();
-  return bad;
-}
-
 bool placed(const OBJ2D* obj) { return obj && obj->position && obj->size && obj->scale; }
 bool drawable(const OBJ2D* obj) { return placed(obj) && obj->segments; }
 
@@ -51,18 +46,22 @@ void place(const OBJ2D* obj, VEC2D* v) {
 
 }  // namespace
 
-// ---- Operation family ----
+// ---- Operation family
 
 OBJ2D* OBJ2DNew() {
   OBJ2D* obj = static_cast<OBJ2D*>(std::calloc(1, sizeof(OBJ2D)));
-  if (refused(!obj)) return nullptr;
+  if (!obj) {
+    report();
+    return nullptr;
+  }
   obj->position = VEC2DNewAt(0, 0);
   obj->size = VEC2DNewAt(16, 16);
   obj->scale = VEC2DNewAt(1, 1);
   obj->farthest = -1;
   obj->points = LISTNew();
   obj->segments = LISTNew();
-  if (refused(!placed(obj) || !obj->points || !obj->segments)) {
+  if (!placed(obj) || !obj->points || !obj->segments) {
+    report();
     OBJ2DFree(&obj);
     return nullptr;
   }
@@ -70,7 +69,10 @@ OBJ2D* OBJ2DNew() {
 }
 
 void OBJ2DFree(OBJ2D** obj) {
-  if (refused(!obj || !*obj)) return;
+  if (!obj || !*obj) {
+    report();
+    return;
+  }
   OBJ2D* o = *obj;
   if (o->position) VEC2DFree(&o->position);
   if (o->size) VEC2DFree(&o->size);
@@ -86,7 +88,10 @@ OBJ2D* OBJ2DFromASCII(const char*) { return nullptr; }
 
 bool OBJ2DEqual(const OBJ2D* a, const OBJ2D* b) {
   if (a == b) return a != nullptr;
-  if (refused(!placed(a) || !placed(b) || !a->points || !b->points)) return false;
+  if (!placed(a) || !placed(b) || !a->points || !b->points) {
+    report();
+    return false;
+  }
   if (a->angle != b->angle || a->points->count != b->points->count) return false;
   if (!VEC2DEqual(a->position, b->position) || !VEC2DEqual(a->scale, b->scale)) return false;
   for (int32_t i = 0; i < a->points->count; ++i) {
@@ -98,8 +103,8 @@ bool OBJ2DEqual(const OBJ2D* a, const OBJ2D* b) {
 }
 
 void OBJ2DCopyTo(const OBJ2D* src, OBJ2D* dst) {
-  if (refused(!placed(src) || !placed(dst) || !src->points || !dst->points ||
-              src->points->count != dst->points->count)) {
+  if (!placed(src) || !placed(dst) || !src->points || !dst->points || src->points->count != dst->points->count) {
+    report();
     return;
   }
   for (int32_t i = src->points->count - 1; i >= 0; --i) {
@@ -120,7 +125,10 @@ void OBJ2DCopyTo(const OBJ2D* src, OBJ2D* dst) {
 }
 
 OBJ2D* OBJ2DCopy(const OBJ2D* src) {
-  if (refused(!src || !src->segments)) return nullptr;
+  if (!src || !src->segments) {
+    report();
+    return nullptr;
+  }
   OBJ2D* copy = OBJ2DNew();
   if (!copy) return nullptr;
   for (int32_t i = 0; i < src->segments->count; ++i) {
@@ -138,7 +146,10 @@ OBJ2D* OBJ2DCopy(const OBJ2D* src) {
 // The segments and their endpoints are the object's alone (copies get fresh
 // ones); the texts are not, since OBJ2DCopyTo shares them.
 void OBJ2DFreeDeep(OBJ2D** obj) {
-  if (refused(!obj || !*obj)) return;
+  if (!obj || !*obj) {
+    report();
+    return;
+  }
   OBJ2D* o = *obj;
   if (o->segments) {
     for (int32_t i = o->segments->count - 1; i >= 0; --i) {
@@ -149,10 +160,13 @@ void OBJ2DFreeDeep(OBJ2D** obj) {
   OBJ2DFree(obj);
 }
 
-// ---- Building ----
+// ---- Building
 
 void OBJ2DAddSegment(OBJ2D* obj, SEG2D* seg) {
-  if (refused(!obj || !obj->points || !obj->segments || !seg || !seg->p0 || !seg->p1)) return;
+  if (!obj || !obj->points || !obj->segments || !seg || !seg->p0 || !seg->p1) {
+    report();
+    return;
+  }
   LISTPush(obj->segments, seg);
   LISTPush(obj->points, seg->p0);
   LISTPush(obj->points, seg->p1);
@@ -162,7 +176,10 @@ void OBJ2DAddSegment(OBJ2D* obj, SEG2D* seg) {
 }
 
 void OBJ2DSetColor(OBJ2D* obj, uint32_t color) {
-  if (refused(!obj || !obj->points)) return;
+  if (!obj || !obj->points) {
+    report();
+    return;
+  }
   obj->color = color;
   for (int32_t i = obj->points->count - 1; i >= 0; --i) {
     VEC2D* p = point(obj, i);
@@ -170,11 +187,14 @@ void OBJ2DSetColor(OBJ2D* obj, uint32_t color) {
   }
 }
 
-// ---- Drawing ----
+// ---- Drawing
 
 // Crossing segments: the lower-indexed one is drawn last and wins.
 void OBJ2DDraw(const OBJ2D* obj, IMG* img) {
-  if (refused(!drawable(obj) || !img)) return;
+  if (!drawable(obj) || !img) {
+    report();
+    return;
+  }
   for (int32_t i = obj->segments->count - 1; i >= 0; --i) {
     const SEG2D* seg = segment(obj, i);
     if (!seg || !seg->p0 || !seg->p1) continue;
@@ -188,7 +208,10 @@ void OBJ2DDraw(const OBJ2D* obj, IMG* img) {
 }
 
 void OBJ2DDrawRaw(const OBJ2D* obj, IMG* img) {
-  if (refused(!obj || !obj->segments || !img)) return;
+  if (!obj || !obj->segments || !img) {
+    report();
+    return;
+  }
   for (int32_t i = obj->segments->count - 1; i >= 0; --i) {
     const SEG2D* seg = segment(obj, i);
     if (seg && seg->p0 && seg->p1) SEG2DDraw(seg, img);
@@ -196,7 +219,10 @@ void OBJ2DDrawRaw(const OBJ2D* obj, IMG* img) {
 }
 
 void OBJ2DDrawPoints(const OBJ2D* obj, IMG* img) {
-  if (refused(!placed(obj) || !obj->points || !img)) return;
+  if (!placed(obj) || !obj->points || !img) {
+    report();
+    return;
+  }
   for (int32_t i = obj->points->count - 1; i >= 0; --i) {
     const VEC2D* p = point(obj, i);
     if (!p) continue;
@@ -207,17 +233,23 @@ void OBJ2DDrawPoints(const OBJ2D* obj, IMG* img) {
 }
 
 void OBJ2DDrawRawPoints(const OBJ2D* obj, IMG* img) {
-  if (refused(!obj || !obj->points || !img)) return;
+  if (!obj || !obj->points || !img) {
+    report();
+    return;
+  }
   for (int32_t i = obj->points->count - 1; i >= 0; --i) {
     const VEC2D* p = point(obj, i);
     if (p) VEC2DDraw(p, img);
   }
 }
 
-// ---- Placement applied to the geometry ----
+// ---- Placement applied to the geometry
 
 void OBJ2DTransformPoints(OBJ2D* obj) {
-  if (refused(!placed(obj) || !obj->points)) return;
+  if (!placed(obj) || !obj->points) {
+    report();
+    return;
+  }
   for (int32_t i = obj->points->count - 1; i >= 0; --i) {
     VEC2D* p = point(obj, i);
     if (p) place(obj, p);
@@ -225,18 +257,24 @@ void OBJ2DTransformPoints(OBJ2D* obj) {
 }
 
 void OBJ2DApplyPosition(OBJ2D* obj) {
-  if (refused(!drawable(obj))) return;
+  if (!drawable(obj)) {
+    report();
+    return;
+  }
   for (int32_t i = obj->segments->count - 1; i >= 0; --i) {
     SEG2D* seg = segment(obj, i);
     if (seg && seg->p0 && seg->p1) SEG2DTranslate(seg, obj->position);
   }
 }
 
-// ---- Farthest point, proximity, collision ----
+// ---- Farthest point, proximity, collision
 
 // Walking down with a strict comparison: among equals the highest index wins.
 void OBJ2DFindFarthest(OBJ2D* obj) {
-  if (refused(!obj || !obj->points)) return;
+  if (!obj || !obj->points) {
+    report();
+    return;
+  }
   int32_t best = 0;
   for (int32_t i = obj->points->count - 1; i >= 0; --i) {
     const VEC2D* p = point(obj, i);
@@ -250,19 +288,26 @@ void OBJ2DFindFarthest(OBJ2D* obj) {
 }
 
 bool OBJ2DIsFarther(const OBJ2D* obj, int32_t index) {
-  if (refused(!obj || !validPoint(obj, index) || !point(obj, index))) return false;
+  if (!obj || !validPoint(obj, index) || !point(obj, index)) {
+    report();
+    return false;
+  }
   if (!validPoint(obj, obj->farthest) || !point(obj, obj->farthest)) return true;
   return VEC2DLength2(point(obj, index)) > VEC2DLength2(point(obj, obj->farthest));
 }
 
 // Generous on purpose: the radii's product stands in for twice their product.
 bool OBJ2DNear(const OBJ2D* a, const OBJ2D* b) {
-  if (refused(!placed(a) || !placed(b) || !validPoint(a, a->farthest) || !validPoint(b, b->farthest))) {
+  if (!placed(a) || !placed(b) || !validPoint(a, a->farthest) || !validPoint(b, b->farthest)) {
+    report();
     return false;
   }
   const VEC2D* fa = point(a, a->farthest);
   const VEC2D* fb = point(b, b->farthest);
-  if (refused(!fa || !fb)) return false;
+  if (!fa || !fb) {
+    report();
+    return false;
+  }
   const int32_t ra2 = distance2(fa, a->position);
   const int32_t rb2 = distance2(fb, b->position);
   const int32_t d2 = distance2(a->position, b->position);
@@ -270,7 +315,8 @@ bool OBJ2DNear(const OBJ2D* a, const OBJ2D* b) {
 }
 
 bool OBJ2DCollide(const OBJ2D* a, const OBJ2D* b) {
-  if (refused(!a || !b || !a->points || !b->points || a->points->count == 0 || b->points->count == 0)) {
+  if (!a || !b || !a->points || !b->points || a->points->count == 0 || b->points->count == 0) {
+    report();
     return false;
   }
   if (!OBJ2DNear(a, b) || !a->segments || !b->segments) return false;

@@ -42,7 +42,7 @@ struct OBJ2D {
 // Gate of the error reporter ("OBJ2D error\n" on stdout); off, nothing sets it.
 extern uint8_t OBJ2DDebug;
 
-// ---- Operation family ----
+// ---- Operation family
 OBJ2D* OBJ2DNew();                                   // empty object, starting placement; null when allocation fails
 void OBJ2DFree(OBJ2D** obj);                         // releases placement, list storage and record; not segments or texts
 char* OBJ2DToASCII(const OBJ2D* obj);                // no single-object text form: always null
@@ -52,27 +52,27 @@ void OBJ2DCopyTo(const OBJ2D* src, OBJ2D* dst);      // point values and placeme
 OBJ2D* OBJ2DCopy(const OBJ2D* src);                  // new object with fresh segments, then CopyTo; null when refused
 void OBJ2DFreeDeep(OBJ2D** obj);                     // OBJ2DFree plus its segments and their endpoints; not the texts
 
-// ---- Building ----
+// ---- Building
 void OBJ2DAddSegment(OBJ2D* obj, SEG2D* seg);        // appends seg and its endpoints; may move farthest to the new p1
 void OBJ2DSetColor(OBJ2D* obj, uint32_t color);      // color and every point's colour
 
-// ---- Drawing, clipped by the image ----
+// ---- Drawing, clipped by the image
 void OBJ2DDraw(const OBJ2D* obj, IMG* img);          // every segment scaled, rotated, moved; last segment first
 void OBJ2DDrawRaw(const OBJ2D* obj, IMG* img);       // every segment as stored, last first
 void OBJ2DDrawPoints(const OBJ2D* obj, IMG* img);    // every point with the placement applied; obj unchanged
 void OBJ2DDrawRawPoints(const OBJ2D* obj, IMG* img); // every point as stored, last first
 
-// ---- Placement applied to the geometry ----
+// ---- Placement applied to the geometry
 void OBJ2DTransformPoints(OBJ2D* obj);               // every point scaled, rotated and moved; placement kept
 void OBJ2DApplyPosition(OBJ2D* obj);                 // every segment moved by position; position kept
 
-// ---- Farthest point, proximity, collision ----
+// ---- Farthest point, proximity, collision
 void OBJ2DFindFarthest(OBJ2D* obj);                  // recomputes farthest; unchanged when every point is at the origin
 bool OBJ2DIsFarther(const OBJ2D* obj, int32_t index);  // point index strictly farther than point farthest
 bool OBJ2DNear(const OBJ2D* a, const OBJ2D* b);      // coarse test from positions and farthest points
 bool OBJ2DCollide(const OBJ2D* a, const OBJ2D* b);   // near, and some pair of stored segments' boxes overlap
 
-// ---- Object text ----
+// ---- Object text
 LIST* OBJ2DListFromASCII(const char* text);          // every object the text holds, in order of "}"; null when text is null
 void OBJ2DListFreeObjects(LIST* list);                // OBJ2DFreeDeep of every entry, each object once, and nulls them
 void OBJ2DListFree(LIST** list);                     // OBJ2DListFreeObjects, then the list; nulls *list

@@ -19,14 +19,9 @@ void report() {
   if (OBJ2DDebug) std::fputs("OBJ2D error\n", stdout);
 }
 
-bool refused(bool bad) {
-  if (bad) report();
-  return bad;
-}
-
 }  // namespace
 
-// ---- Object text ----
+// ---- Object text
 //
 // One forgiving pass over the text. Bytes are classed as signed chars, so
 // everything above 127 is blank. A token is one punctuation byte or a run of
@@ -206,7 +201,10 @@ void finish(Reader& r) {
 }  // namespace
 
 LIST* OBJ2DListFromASCII(const char* text) {
-  if (refused(!text)) return nullptr;
+  if (!text) {
+    report();
+    return nullptr;
+  }
   Reader r{text, LISTNew()};
   if (!r.result) return nullptr;
   for (;;) {
@@ -226,7 +224,10 @@ LIST* OBJ2DListFromASCII(const char* text) {
 // Every occurrence of an object is cleared before it goes, so an object
 // listed twice is released once.
 void OBJ2DListFreeObjects(LIST* list) {
-  if (refused(!list)) return;
+  if (!list) {
+    report();
+    return;
+  }
   for (int32_t i = 0; i < list->count; ++i) {
     OBJ2D* obj = static_cast<OBJ2D*>(LISTGet(list, i));
     if (!obj) continue;
@@ -238,13 +239,19 @@ void OBJ2DListFreeObjects(LIST* list) {
 }
 
 void OBJ2DListFree(LIST** list) {
-  if (refused(!list || !*list)) return;
+  if (!list || !*list) {
+    report();
+    return;
+  }
   OBJ2DListFreeObjects(*list);
   LISTFree(list);
 }
 
 LIST* OBJ2DListTexts(const LIST* list) {
-  if (refused(!list)) return nullptr;
+  if (!list) {
+    report();
+    return nullptr;
+  }
   LIST* texts = LISTNew();
   if (!texts) return nullptr;
   for (int32_t i = 0; i < list->count; ++i) {
@@ -258,7 +265,10 @@ LIST* OBJ2DListTexts(const LIST* list) {
 }
 
 void OBJ2DTextsFree(LIST** texts) {
-  if (refused(!texts || !*texts)) return;
+  if (!texts || !*texts) {
+    report();
+    return;
+  }
   for (int32_t i = 0; i < (*texts)->count; ++i) std::free(LISTGet(*texts, i));
   LISTFree(texts);
 }

@@ -23,11 +23,6 @@ void report() {
   if (SEG2DDebug) std::fputs("SEG2D error\n", stdout);
 }
 
-bool refused(bool bad) {
-  if (bad) report();
-  return bad;
-}
-
 bool whole(const SEG2D* s) { return s && s->p0 && s->p1; }
 
 // v lies between a and b; for a reversed pair the ends do not count.
@@ -61,7 +56,8 @@ SEG2D* SEG2DNew() {
   SEG2D* s = static_cast<SEG2D*>(std::calloc(1, sizeof(SEG2D)));
   VEC2D* p0 = VEC2DNew();
   VEC2D* p1 = VEC2DNewAt(1, 1);
-  if (refused(!s || !p0 || !p1)) {
+  if (!s || !p0 || !p1) {
+    report();
     std::free(s);
     std::free(p0);
     std::free(p1);
@@ -73,14 +69,20 @@ SEG2D* SEG2DNew() {
 }
 
 void SEG2DFree(SEG2D** s) {
-  if (refused(!s || !*s)) return;
+  if (!s || !*s) {
+    report();
+    return;
+  }
   if ((*s)->p0) VEC2DFree(&(*s)->p0);
   if ((*s)->p1) VEC2DFree(&(*s)->p1);
   SEG2DFreeRecord(s);
 }
 
 void SEG2DFreeRecord(SEG2D** s) {
-  if (refused(!s || !*s)) return;
+  if (!s || !*s) {
+    report();
+    return;
+  }
   std::free(*s);
   *s = nullptr;
 }
@@ -89,36 +91,54 @@ char* SEG2DToASCII(const SEG2D*) { return nullptr; }
 SEG2D* SEG2DFromASCII(const char*) { return nullptr; }
 
 bool SEG2DEqual(const SEG2D* s, const SEG2D* t) {
-  if (refused(!whole(s) || !whole(t))) return false;
+  if (!whole(s) || !whole(t)) {
+    report();
+    return false;
+  }
   return VEC2DEqual(s->p0, t->p0) && VEC2DEqual(s->p1, t->p1);
 }
 
 void SEG2DCopyTo(const SEG2D* src, SEG2D* dst) {
-  if (refused(!whole(src) || !whole(dst))) return;
+  if (!whole(src) || !whole(dst)) {
+    report();
+    return;
+  }
   VEC2DCopyTo(src->p0, dst->p0);
   VEC2DCopyTo(src->p1, dst->p1);
 }
 
 SEG2D* SEG2DCopy(const SEG2D* src) {
-  if (refused(!whole(src))) return nullptr;
+  if (!whole(src)) {
+    report();
+    return nullptr;
+  }
   SEG2D* s = SEG2DNew();
   if (s) SEG2DCopyTo(src, s);
   return s;
 }
 
 void SEG2DDraw(const SEG2D* s, IMG* img) {
-  if (refused(!whole(s) || !img)) return;
+  if (!whole(s) || !img) {
+    report();
+    return;
+  }
   IMGClipLine(img, s->p0->x, s->p0->y, s->p1->x, s->p1->y, s->p0->color);
 }
 
 void SEG2DDrawPoints(const SEG2D* s, IMG* img) {
-  if (refused(!whole(s) || !img)) return;
+  if (!whole(s) || !img) {
+    report();
+    return;
+  }
   VEC2DDraw(s->p0, img);
   VEC2DDraw(s->p1, img);
 }
 
 void SEG2DDrawTransformed(const SEG2D* s, int32_t angle, const VEC2D* offset, IMG* img) {
-  if (refused(!whole(s) || !offset || !img)) return;
+  if (!whole(s) || !offset || !img) {
+    report();
+    return;
+  }
   Scratch scratch(s);
   SEG2DRotate(&scratch.seg, angle);
   SEG2DTranslate(&scratch.seg, offset);
@@ -126,31 +146,46 @@ void SEG2DDrawTransformed(const SEG2D* s, int32_t angle, const VEC2D* offset, IM
 }
 
 void SEG2DRotate(SEG2D* s, int32_t angle) {
-  if (refused(!whole(s))) return;
+  if (!whole(s)) {
+    report();
+    return;
+  }
   VEC2DRotate(s->p0, angle);
   VEC2DRotate(s->p1, angle);
 }
 
 void SEG2DTranslate(SEG2D* s, const VEC2D* v) {
-  if (refused(!whole(s) || !v)) return;
+  if (!whole(s) || !v) {
+    report();
+    return;
+  }
   VEC2DAdd(v, s->p0);
   VEC2DAdd(v, s->p1);
 }
 
 void SEG2DScale(SEG2D* s, int32_t k) {
-  if (refused(!whole(s))) return;
+  if (!whole(s)) {
+    report();
+    return;
+  }
   VEC2DScale(s->p0, k);
   VEC2DScale(s->p1, k);
 }
 
 void SEG2DMul(SEG2D* s, const VEC2D* v) {
-  if (refused(!whole(s) || !v)) return;
+  if (!whole(s) || !v) {
+    report();
+    return;
+  }
   VEC2DMul(s->p0, v);
   VEC2DMul(s->p1, v);
 }
 
 bool SEG2DBoxOverlap(const SEG2D* s, const SEG2D* t) {
-  if (refused(!whole(s) || !whole(t))) return false;
+  if (!whole(s) || !whole(t)) {
+    report();
+    return false;
+  }
   const VEC2D &s0 = *s->p0, &s1 = *s->p1, &t0 = *t->p0, &t1 = *t->p1;
   return std::max(s0.x, s1.x) >= std::min(t0.x, t1.x) && std::max(t0.x, t1.x) >= std::min(s0.x, s1.x) &&
          std::max(s0.y, s1.y) >= std::min(t0.y, t1.y) && std::max(t0.y, t1.y) >= std::min(s0.y, s1.y);
@@ -159,13 +194,19 @@ bool SEG2DBoxOverlap(const SEG2D* s, const SEG2D* t) {
 bool SEG2DOverlap(const SEG2D* s, const SEG2D* t) { return SEG2DBoxOverlap(s, t); }
 
 bool SEG2DSpansOverlap(const SEG2D* s, const SEG2D* t) {
-  if (refused(!whole(s) || !whole(t))) return false;
+  if (!whole(s) || !whole(t)) {
+    report();
+    return false;
+  }
   if (!spanTouches(s->p0->x, s->p1->x, t->p0->x, t->p1->x)) return false;
   return spanTouches(s->p0->y, s->p1->y, t->p0->y, t->p1->y);
 }
 
 bool SEG2DIntersect(const SEG2D* s, const SEG2D* t) {
-  if (refused(!whole(s) || !whole(t))) return false;
+  if (!whole(s) || !whole(t)) {
+    report();
+    return false;
+  }
   const int32_t ms = slope(s);
   const int32_t mt = slope(t);
   const int32_t cs = intercept(s, ms);

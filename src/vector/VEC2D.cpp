@@ -23,16 +23,14 @@ void report() {
   if (VEC2DDebug) std::fputs("VEC2D error\n", stdout);
 }
 
-bool refused(bool bad) {
-  if (bad) report();
-  return bad;
-}
-
 }  // namespace
 
 VEC2D* VEC2DNew() {
   VEC2D* v = static_cast<VEC2D*>(std::calloc(1, sizeof(VEC2D)));
-  if (refused(!v)) return nullptr;
+  if (!v) {
+    report();
+    return nullptr;
+  }
   v->color = 0xFFFFFF;
   return v;
 }
@@ -47,7 +45,10 @@ VEC2D* VEC2DNewAt(int32_t x, int32_t y) {
 }
 
 void VEC2DFree(VEC2D** v) {
-  if (refused(!v || !*v)) return;
+  if (!v || !*v) {
+    report();
+    return;
+  }
   std::free(*v);
   *v = nullptr;
 }
@@ -56,29 +57,44 @@ char* VEC2DToASCII(const VEC2D*) { return nullptr; }
 VEC2D* VEC2DFromASCII(const char*) { return nullptr; }
 
 bool VEC2DEqual(const VEC2D* a, const VEC2D* b) {
-  if (refused(!a || !b)) return false;
+  if (!a || !b) {
+    report();
+    return false;
+  }
   return a->x == b->x && a->y == b->y && a->color == b->color;
 }
 
 void VEC2DCopyTo(const VEC2D* src, VEC2D* dst) {
-  if (refused(!src || !dst)) return;
+  if (!src || !dst) {
+    report();
+    return;
+  }
   *dst = *src;
 }
 
 VEC2D* VEC2DCopy(const VEC2D* src) {
-  if (refused(!src)) return nullptr;
+  if (!src) {
+    report();
+    return nullptr;
+  }
   VEC2D* v = VEC2DNew();
   if (v) *v = *src;
   return v;
 }
 
 void VEC2DDraw(const VEC2D* v, IMG* img) {
-  if (refused(!v || !img)) return;
+  if (!v || !img) {
+    report();
+    return;
+  }
   IMGSetPixel(img, v->x, v->y, v->color);
 }
 
 void VEC2DDrawRotated(const VEC2D* v, int32_t angle, const VEC2D* offset, IMG* img) {
-  if (refused(!v || !offset || !img)) return;
+  if (!v || !offset || !img) {
+    report();
+    return;
+  }
   VEC2D scratch = *v;
   VEC2DRotate(&scratch, angle);
   VEC2DAdd(offset, &scratch);
@@ -86,19 +102,28 @@ void VEC2DDrawRotated(const VEC2D* v, int32_t angle, const VEC2D* offset, IMG* i
 }
 
 void VEC2DAdd(const VEC2D* a, VEC2D* b) {
-  if (refused(!a || !b)) return;
+  if (!a || !b) {
+    report();
+    return;
+  }
   b->x = wrap::add(b->x, a->x);
   b->y = wrap::add(b->y, a->y);
 }
 
 void VEC2DSub(VEC2D* a, const VEC2D* b) {
-  if (refused(!a || !b)) return;
+  if (!a || !b) {
+    report();
+    return;
+  }
   a->x = wrap::sub(a->x, b->x);
   a->y = wrap::sub(a->y, b->y);
 }
 
 void VEC2DNeg(VEC2D* v) {
-  if (refused(!v)) return;
+  if (!v) {
+    report();
+    return;
+  }
   v->x = wrap::neg(v->x);
   v->y = wrap::neg(v->y);
 }
@@ -106,7 +131,10 @@ void VEC2DNeg(VEC2D* v) {
 // Both products come from the old coordinates; the shift rounds toward minus
 // infinity, so even a full turn moves positive coordinates one unit in.
 void VEC2DRotate(VEC2D* v, int32_t angle) {
-  if (refused(!v)) return;
+  if (!v) {
+    report();
+    return;
+  }
   if (angle == 0) return;
   const int32_t s = sine(angle);
   const int32_t c = sine(wrap::add(angle, 256));
@@ -117,29 +145,44 @@ void VEC2DRotate(VEC2D* v, int32_t angle) {
 }
 
 void VEC2DScale(VEC2D* v, int32_t k) {
-  if (refused(!v)) return;
+  if (!v) {
+    report();
+    return;
+  }
   v->x = wrap::mul(v->x, k);
   v->y = wrap::mul(v->y, k);
 }
 
 void VEC2DMul(VEC2D* a, const VEC2D* b) {
-  if (refused(!a || !b)) return;
+  if (!a || !b) {
+    report();
+    return;
+  }
   a->x = wrap::mul(a->x, b->x);
   a->y = wrap::mul(a->y, b->y);
 }
 
 int32_t VEC2DCompareX(const VEC2D* a, const VEC2D* b) {
-  if (refused(!a || !b)) return 0;
+  if (!a || !b) {
+    report();
+    return 0;
+  }
   return wrap::sub(a->x, b->x);
 }
 
 int32_t VEC2DCompareY(const VEC2D* a, const VEC2D* b) {
-  if (refused(!a || !b)) return 0;
+  if (!a || !b) {
+    report();
+    return 0;
+  }
   return wrap::sub(a->y, b->y);
 }
 
 int32_t VEC2DLength2(const VEC2D* v) {
-  if (refused(!v)) return -1;
+  if (!v) {
+    report();
+    return -1;
+  }
   return wrap::add(wrap::mul(v->x, v->x), wrap::mul(v->y, v->y));
 }
 

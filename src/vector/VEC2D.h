@@ -20,7 +20,7 @@ struct VEC2D {
 // Gate of the error reporter ("VEC2D error\n" on stdout); starts on, so refusals print.
 extern uint8_t VEC2DDebug;
 
-// ---- Operation family ----
+// ---- Operation family
 VEC2D* VEC2DNew();                                   // (0, 0), white; null when allocation fails
 VEC2D* VEC2DNewAt(int32_t x, int32_t y);             // (x, y), white; null when allocation fails
 void VEC2DFree(VEC2D** v);                           // releases the record and nulls *v
@@ -30,12 +30,12 @@ bool VEC2DEqual(const VEC2D* a, const VEC2D* b);     // x, y and color all equal
 void VEC2DCopyTo(const VEC2D* src, VEC2D* dst);      // copies x, y and color
 VEC2D* VEC2DCopy(const VEC2D* src);                  // new point equal to src; null when refused
 
-// ---- Drawing, clipped by the image ----
+// ---- Drawing, clipped by the image
 void VEC2DDraw(const VEC2D* v, IMG* img);            // color at (x, y); nothing outside the image
 void VEC2DDrawRotated(const VEC2D* v, int32_t angle, const VEC2D* offset,
                       IMG* img);                     // plots v rotated, then moved by offset; v unchanged
 
-// ---- Arithmetic ----
+// ---- Arithmetic
 void VEC2DAdd(const VEC2D* a, VEC2D* b);             // b += a
 void VEC2DSub(VEC2D* a, const VEC2D* b);             // a -= b
 void VEC2DNeg(VEC2D* v);                             // v = -v

@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int32_t SIDE = 256;
 
-// ---- Processes ---------------------------------------------------------------
+// ---- Processes
 
 struct Finished {
   int status = -1;  // exit status, -1 when killed
@@ -105,7 +105,7 @@ class Scratch : public ::testing::Test {
   }
 };
 
-// ---- What the run showed -----------------------------------------------------
+// ---- What the run showed
 
 // Which of the run's frames is on screen at each frame of a film that starts
 // at frame `from`, from the run's own clock: frame k is presented at tick +
@@ -196,7 +196,7 @@ std::string runner(const std::string& arguments) { return std::string(PRAXI_RUNN
 // Target 50 and back, glow, a new routine with its blank, glare, glow off.
 const std::string TOUR = "-n 120 -k 15:6 -k 30:g -k 45:space -k 60:b -k 80:5 -k 95:g";
 
-// ---- Round trip --------------------------------------------------------------
+// ---- Round trip
 
 using FilmRoundTrip = Scratch;
 
@@ -271,7 +271,7 @@ TEST_F(FilmRoundTrip, CyclesFilmHoldsTheWholeCyclesOnly) {
   EXPECT_EQ(film.frames, (nextCycle * 1764 + 44099) / 44100);
 }
 
-// ---- Lossy formats -----------------------------------------------------------
+// ---- Lossy formats
 
 TEST_F(FilmRoundTrip, LossyFilmsKeepLengthSyncAndPicture) {
   struct Case {
@@ -303,7 +303,7 @@ TEST_F(FilmRoundTrip, LossyFilmsKeepLengthSyncAndPicture) {
   }
 }
 
-// ---- Faults ------------------------------------------------------------------
+// ---- Faults
 
 using FilmFaults = Scratch;
 
@@ -399,7 +399,7 @@ TEST_F(FilmFaults, AFailedWriteOrAStopEndsTheRunAndRemovesTheFilm) {
   }
 }
 
-// ---- Progress ----------------------------------------------------------------
+// ---- Progress
 
 using FilmProgress = Scratch;
 

@@ -15,7 +15,7 @@ struct IMG;
 
 namespace headless {
 
-// ---- Observers ---------------------------------------------------------------
+// ---- Observers
 // Null members observe nothing.
 struct Observers {
   void (*present)(const IMG* image);  // after each image reached the (dummy) screen
@@ -24,13 +24,13 @@ struct Observers {
   void (*atExit)();                   // at process exit, before SDL shuts down
 };
 
-// ---- Virtual clock -----------------------------------------------------------
+// ---- Virtual clock
 uint32_t clockMs();              // the clock now
 uint32_t lastTickMs();           // the clock as the governor last read it
 void setClock(uint32_t ms);      // before start: where the clock starts
 void advanceClock(uint32_t ms);  // time a frame took besides its sleep
 
-// ---- Start -------------------------------------------------------------------
+// ---- Start
 // SDL on the dummy drivers, the virtual clock and the observers, then the
 // presentation's start-up (PRAXI912Init). Once per process: after a success,
 // later calls do nothing. False when SDL cannot start (said on standard error

@@ -9,7 +9,7 @@
 
 namespace praxi::system {
 
-// ---- Process -----------------------------------------------------------------
+// ---- Process
 // setenv; _putenv_s on Windows, which SDL's own getenv sees too. An existing
 // value stays unless replace.
 void setEnvironment(const char* name, const char* value, bool replace = true);
@@ -24,7 +24,7 @@ void binaryStandardStreams();
 // file-size limit applies; nothing to do.
 void ignoreWriteSignals();
 
-// ---- Files -------------------------------------------------------------------
+// ---- Files
 // For writing, binary, not inherited by child processes; -1 with errno.
 int openNewFile(const std::string& path);  // must not exist yet; readable and writable by all before the umask
 int openExisting(const std::string& path);  // a device or pipe, written in place
@@ -32,11 +32,11 @@ int openExisting(const std::string& path);  // a device or pipe, written in plac
 // Windows, whose rename refuses an existing target). False with errno.
 bool replaceFile(const std::string& from, const std::string& to);
 
-// ---- Memory ------------------------------------------------------------------
+// ---- Memory
 int64_t residentKiB();   // the process's resident memory (VmRSS; the working set on Windows); -1 when unknown
 int64_t heapInUseKiB();  // heap blocks allocated and not yet freed (the sanitizer's count under ASan); -1 when unknown
 
-// ---- Modules -----------------------------------------------------------------
+// ---- Modules
 // A shared library loaded for good (dlopen into the global scope; LoadLibrary),
 // or null with the loader's reason in why.
 void* loadModule(const std::string& path, std::string& why);

@@ -64,7 +64,7 @@ namespace {
 
 constexpr int32_t SAMPLE_RATE = 44100;
 
-// ---- Observation -------------------------------------------------------------
+// ---- Observation
 
 struct Snapshot {
   int32_t width = 0, height = 0;
@@ -122,7 +122,7 @@ bool outputWritten() {
   return false;
 }
 
-// ---- Filming -----------------------------------------------------------------
+// ---- Filming
 
 // Frames --from ... last and the blank pauses between them; the film closes
 // with the last frame, before the quit key's closing fade.
@@ -185,7 +185,7 @@ std::vector<int16_t> pullSound() {
   return values;
 }
 
-// ---- Hooks -------------------------------------------------------------------
+// ---- Hooks
 
 void onPresent(const IMG* image) {
   reportBlank();

@@ -17,7 +17,7 @@ struct SilenceReport {
   int64_t longestAfter;  // longest zero run from filledAt on, a gap or not
 };
 
-// ---- Scanning ----------------------------------------------------------------
+// ---- Scanning
 // Fed the device's values in order, in pieces of any size. Before the loop
 // has filled (start-up, the first events of the music) long zero runs are
 // expected and only move the point from which a whole clean loop is sought.

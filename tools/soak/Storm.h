@@ -5,7 +5,7 @@
 
 namespace praxi::soak {
 
-// ---- Storm -------------------------------------------------------------------
+// ---- Storm
 // Frames are grouped in blocks of STORM_BLOCK: a burst of STORM_BURST frames in
 // which about one frame in STORM_BURST_ODDS gets one of the command keys (space,
 // 5, 6, 8, u, i, b, g, m; never Esc or q), then a calm stretch of several whole
@@ -28,7 +28,7 @@ class Storm {
   int64_t frame_ = 0;
 };
 
-// ---- Memory ------------------------------------------------------------------
+// ---- Memory
 int64_t residentKiB();   // VmRSS of this process in KiB (the working set on Windows); -1 when unknown
 int64_t heapInUseKiB();  // heap blocks allocated and not yet freed, in KiB (the sanitizer's count under ASan)
 
