@@ -14,6 +14,14 @@
 namespace praxi {
 namespace {
 
+// Where the start can reach SDL's own SDL_OpenAudio (dlsym); elsewhere
+// (Windows) the presentation's request stands and SDL_Quit keeps its wait.
+#if __has_include(<dlfcn.h>)
+constexpr int HEADLESS_BUFFER_VALUES = 256;
+#else
+constexpr int HEADLESS_BUFFER_VALUES = 4096;
+#endif
+
 std::atomic<int> filledBytes{0};  // the length of the last buffer the audio thread filled
 
 void noteLength(const uint8_t*, int32_t length) { filledBytes.store(length); }
@@ -46,7 +54,7 @@ TEST(Headless, OnlyAHeadlessStartShortensTheDeviceBuffer) {
 
   HOSTInstallSoundTap(noteLength);
   ASSERT_TRUE(headless::start({}, "headless test"));
-  EXPECT_EQ(nextBufferBytes(), 256 * 2);  // the presentation's device, still playing
+  EXPECT_EQ(nextBufferBytes(), HEADLESS_BUFFER_VALUES * 2);  // the presentation's device, still playing
   HOSTInstallSoundTap(nullptr);
 }
 
