@@ -378,7 +378,7 @@ TEST(SAMPLE, FromBytesTakesBytesAsSigned) {
 Sample readRaw(const std::vector<uint8_t>& bytes, int32_t width, char order, char sign) {
   FILE* f = std::tmpfile();
   if (f == nullptr) return nullptr;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);  // data() of none may be null
   std::rewind(f);
   Sample s(SAMPLEReadRaw(f, width, order, sign));
   std::fclose(f);
@@ -391,7 +391,7 @@ std::vector<uint8_t> writeRaw(const SAMPLE* s, int32_t width, char order) {
   SAMPLEWriteRaw(s, f, width, order);
   std::vector<uint8_t> out(static_cast<size_t>(std::ftell(f)));
   std::rewind(f);
-  out.resize(std::fread(out.data(), 1, out.size(), f));
+  if (!out.empty()) out.resize(std::fread(out.data(), 1, out.size(), f));
   std::fclose(f);
   return out;
 }
