@@ -104,6 +104,14 @@ met = webmSpeed >= 5 and webmSize <= films["mp4"][1]
 md += ["", "Goal: a whole cycle at scale 4 in .webm at least 5 × faster than real time on all the machine's cores, "
        "and no bigger than the .mp4 of the same run at a comparable look (PSNR above): %.1f ×, %.1f MB against "
        "%.1f MB: **%s**." % (webmSpeed, webmSize / 1e6, films["mp4"][1] / 1e6, "met" if met else "missed")]
+if webmSpeed < 5:
+    md += ["", "What bounds it: libvpx's VP9 encoder takes one picture at a time through libavcodec, so the runner "
+           "waits for each picture's encoding before it draws the next; its threads share out the picture's rows of "
+           "64-pixel blocks over at most four tile columns, and the thread that feeds it also runs the "
+           "presentation, the conversion and the sound (busy about three quarters of the run, the rest waiting on "
+           "the last rows; perf). Real-time speed 8 is the fastest libavcodec's wrapper takes; 4, 6, 12 or 13 "
+           "threads, tile rows, frame-parallel mode or no lag were no faster than 8 threads. x264 instead keeps "
+           "several pictures in flight on its own threads."]
 path = "docs/PERFORMANCE.md"
 text = open(path).read() if os.path.exists(path) else "# Performance\n"
 section = "\n".join(md) + "\n\n"

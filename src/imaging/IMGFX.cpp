@@ -222,11 +222,11 @@ struct GlareWord {
 };
 
 #if defined(PRAXI_X86_KERNELS)
-// Every source word is loaded once where it can be: a block's taps to the
-// left (and, with AVX-512, to the right) are moved in from its neighbours'
-// registers. Five overlapping loads a block cost more than the shuffles,
-// since they straddle cache lines and the left ones run into the words the
-// last block just stored (4 KiB apart in the other image).
+// A block's taps to the left (with AVX-512 also those to the right) are moved
+// in from its neighbours' registers rather than loaded again: overlapping
+// loads straddle cache lines, and the left ones fall on the words the last
+// block just stored (at the same offset in the other image's pages), which
+// holds them up.
 
 // Glare in bytes, no widening: u1 = avg(a, b), u2 = avg(d, e), m = avg(u1, u2)
 // and avg(m, c) each round up half a step where their two bytes add up odd;
@@ -242,10 +242,11 @@ struct Taps8 {
   __m256i a, b, c, d, e;
 };
 
-// The first n words at p (n may exceed 8 or be below 1), black after them.
+// The lanes of the first n words of a block (n may exceed 8 or be below 1).
 [[gnu::target("avx2")]] inline __m256i firstLanes8(int32_t n) {
   return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
+// The first n words at p, black after them; nothing past them is read.
 [[gnu::target("avx2")]] inline __m256i loadFirst8(const uint32_t* p, int32_t n) {
   return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), firstLanes8(n));
 }
