@@ -158,6 +158,11 @@ BENCHMARK_CAPTURE(BM_Pass, IMGCopyTo, [](IMG* src, IMG* dst) { IMGCopyTo(src, ds
 BENCHMARK_CAPTURE(BM_Pass, IMGFade, [](IMG* img, IMG*) { IMGFade(img, 0x010101); });
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlow, [](IMG* src, IMG* dst) { IMGFXGlow(src, dst, 3); });
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlare, [](IMG* src, IMG* dst) { IMGFXGlare(src, dst); });
+// The narrower row kernels, as a machine without AVX-512 (or without AVX2) runs them
+BENCHMARK_CAPTURE(BM_Pass, GlowAvx2Rows, [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, GlareAvx2Rows, [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, GlowWordRows, [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Words); });
+BENCHMARK_CAPTURE(BM_Pass, GlareWordRows, [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Words); });
 // The per-pixel definitions the fast kernels replace
 BENCHMARK_CAPTURE(BM_Pass, ReferenceGlow, [](IMG* src, IMG* dst) { imgk::glowPixels(src, dst, 3); });
 BENCHMARK_CAPTURE(BM_Pass, ReferenceGlare, [](IMG* src, IMG* dst) { imgk::glarePixels(src, dst); });

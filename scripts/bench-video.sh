@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Measures filming on one core (taskset -c $CORE, default 0) and writes the "Video" section
-# of docs/PERFORMANCE.md: video_bench's frames a second for every format at
-# scale 1 and 4, and the time to film one whole cycle with scripts/video.sh's
-# settings (.mp4 and .webm at scale 4, .mkv at scale 1), wall and CPU.
+# Measures filming and writes the "Video" section of docs/PERFORMANCE.md:
+# on one core (taskset -c $CORE, default 0), video_bench's frames a second for
+# every format at scale 1 and 4 and the time to film one whole cycle with
+# scripts/video.sh's settings (.mp4 and .webm at scale 4, .mkv at scale 1),
+# wall and CPU; then the .mp4 and .webm of the same cycle on all the machine's
+# cores (the encoders' own threads), with their sizes and their worst frame's
+# PSNR against the lossless .mkv. The WebM goal is judged on all the cores:
+# at least 5 x real time, and no bigger than the .mp4 of the same run.
 #   scripts/bench-video.sh       (in build-bench/, the bench preset's folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,16 +25,30 @@ for film in "mp4 4" "webm 4" "mkv 1"; do
   read -r extension scale <<<"$film"
   /usr/bin/time -f "%e %U %S" -o "$scratch/$extension.time" taskset -c "$core" "$runner" --frames "$frames" \
     --scale "$scale" --video "$scratch/cycle.$extension" 2>"$scratch/$extension.line" >/dev/null
-  rm -f "$scratch/cycle.$extension"
+  [ "$extension" = mkv ] || rm -f "$scratch/cycle.$extension"
 done
+# The same films on every core, kept for their sizes and their look.
+for extension in mp4 webm; do
+  /usr/bin/time -f "%e %U %S" -o "$scratch/$extension.all.time" "$runner" --frames "$frames" \
+    --scale 4 --video "$scratch/all.$extension" 2>"$scratch/$extension.all.line" >/dev/null
+  stat -c %s "$scratch/all.$extension" >"$scratch/$extension.all.size"
+done
+# Each film's frames against the lossless one enlarged as the runner enlarges
+# (nearest neighbour), in RGB; both at once, one core each.
+for extension in mp4 webm; do
+  taskset -c "$core" ffmpeg -nostdin -hide_banner -loglevel error -i "$scratch/all.$extension" -i "$scratch/cycle.mkv" \
+    -lavfi "[1:v]scale=iw*4:ih*4:flags=neighbor,format=rgb24[lossless];[0:v]format=rgb24[film];[film][lossless]psnr=shortest=1:stats_file=$scratch/$extension.psnr" \
+    -f null - &
+done
+wait
 
 python3 - "$scratch" "$frames" "$core" <<'PY'
-import json, os, sys
+import json, math, os, sys
 scratch, frames, core = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 bench = {b["name"].split("/min_time")[0]: b for b in json.load(open(os.path.join(scratch, "bench.json")))["benchmarks"]}
 load = open("/proc/loadavg").read().split()[0]
 md = ["## Video", "",
-      "Written by `scripts/bench-video.sh`, on one core (`taskset -c %s`; the encoders' own threads share it), "
+      "Written by `scripts/bench-video.sh`, first on one core (`taskset -c %s`; the encoders' own threads share it), "
       "load average %s when it ran. Film frames a second from `video_bench`: pictures of the warp grid, each "
       "held for two film frames as at 25 frames a second, with their sound; real time." % (core, load), "",
       "| format | scale 1 (256 × 256) | scale 4 (1024 × 1024) |", "|---|---|---|"]
@@ -53,6 +71,7 @@ for ext, scale in (("mp4", 4), ("webm", 4), ("mkv", 1)):
         mp4Wall = wall
 md += ["", "Goal: a whole cycle at scale 4 in .mp4 at least 5 × faster than real time on one core: %.1f × (wall), "
        "%.1f × (CPU): **%s**." % (goal[0], goal[1], "met" if goal[0] >= 5 else "missed")]
+
 if goal[0] < 5:
     filmFrames = frames * 2
     md += ["", "What bounds it: the film has %d frames of 1024 × 1024 (each picture held for two); the run costs "
@@ -60,6 +79,39 @@ if goal[0] < 5:
            "fastest preset (ultrafast, tune animation; perf), a held picture costing it about half a new one; "
            "the rest is the AAC encoder, libswscale's conversion and the presentation." % (
                filmFrames, 1000 * mp4Wall / filmFrames, 1000 * frames * 0.04 / 5 / filmFrames)]
+
+def worstFrame(ext):
+    """The worst frame's PSNR (RGB, all three channels) and the PSNR of the mean error."""
+    mse = [float(dict(kv.split(":") for kv in line.split())["mse_avg"])
+           for line in open(os.path.join(scratch, ext + ".psnr"))]
+    db = lambda m: "lossless" if m == 0 else "%.2f dB" % (10 * math.log10(255 * 255 / m))
+    return db(max(mse)), db(sum(mse) / len(mse)), len(mse)
+
+md += ["", "The same cycle at scale 4 on all %d cores of the machine (no taskset; each encoder's own threads), "
+       "each film against the lossless .mkv above, enlarged 4 × (nearest neighbour) and compared in RGB:" % len(os.sched_getaffinity(0)),
+       "", "| film | wall time | CPU time | × real time (wall) | size | worst frame's PSNR | PSNR of the mean error | frames |",
+       "|---|---|---|---|---|---|---|---|"]
+films = {}
+for ext in ("mp4", "webm"):
+    wall, user, system = map(float, open(os.path.join(scratch, ext + ".all.time")).read().split()[-3:])
+    size = int(open(os.path.join(scratch, ext + ".all.size")).read())
+    worst, mean, count = worstFrame(ext)
+    films[ext] = (length / wall, size)
+    md.append("| .%s | %.1f s | %.1f s | %.1f × | %.1f MB | %s | %s | %d |" % (
+        ext, wall, user + system, length / wall, size / 1e6, worst, mean, count))
+webmSpeed, webmSize = films["webm"]
+met = webmSpeed >= 5 and webmSize <= films["mp4"][1]
+md += ["", "Goal: a whole cycle at scale 4 in .webm at least 5 × faster than real time on all the machine's cores, "
+       "and no bigger than the .mp4 of the same run at a comparable look (PSNR above): %.1f ×, %.1f MB against "
+       "%.1f MB: **%s**." % (webmSpeed, webmSize / 1e6, films["mp4"][1] / 1e6, "met" if met else "missed")]
+if webmSpeed < 5:
+    md += ["", "What bounds it: libvpx's VP9 encoder takes one picture at a time through libavcodec, so the runner "
+           "waits for each picture's encoding before it draws the next; its threads share out the picture's rows of "
+           "64-pixel blocks over at most four tile columns, and the thread that feeds it also runs the "
+           "presentation, the conversion and the sound (busy about three quarters of the run, the rest waiting on "
+           "the last rows; perf). Real-time speed 8 is the fastest libavcodec's wrapper takes; 4, 6, 12 or 13 "
+           "threads, tile rows, frame-parallel mode or no lag were no faster than 8 threads. x264 instead keeps "
+           "several pictures in flight on its own threads."]
 path = "docs/PERFORMANCE.md"
 text = open(path).read() if os.path.exists(path) else "# Performance\n"
 section = "\n".join(md) + "\n\n"

@@ -185,14 +185,15 @@ class Report:
                   "out of reach: the stores-only floor is only %s × as fast as SDL_gfx (min / median / max), "
                   "so no line kernel can reach 2 ×" % spread(floorOverGfx))
         for op, limit, everyRun in [("IMGClear", 1.5, False), ("IMGCopyTo", 1.5, False), ("IMGFade", 1.5, True),
-                                    ("IMGFXGlow", 4.0, True), ("IMGFXGlare", 4.0, True)]:
+                                    ("IMGFXGlow", 4.0, True), ("IMGFXGlare", 3.0, True)]:
             met, ratios = self.ratio(op + ", 256 × 256", "imaging_bench", "BM_Pass/" + op,
                                      "imaging_bench", "BM_Memcpy256KiB", limit, False, everyRun)
             self.goal("%s within %.1f × of memcpy of 256 KiB%s" % (op, limit, " in every run" if everyRun else ""),
                       spread(ratios) + " ×", met,
-                      "every output pixel reads five taps and adds them per channel; the AVX2 row loop "
-                      "takes 29 instructions per 8 pixels for glare (objdump of glareBlockRow's loop), and "
-                      "runs at over 3 instructions a cycle, so it is bound by issue, not by memory"
+                      "every output pixel reads five taps and adds them per channel; glare's byte blocks issue "
+                      "14 vector operations per 16 pixels with AVX-512BW and 17 per 8 with AVX2 besides their "
+                      "loads and store (objdump of glareBlocks16's and glareBlocks8's loops), so they are bound "
+                      "by issue, not by memory"
                       if op.startswith("IMGFX") else "")
         for op in ["RASTERDrawRows", "RASTERBlendRows"]:
             met, ratios = self.ratio(op + ", 256 × 256", "effects_bench", "BM_" + op,

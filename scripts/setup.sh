@@ -36,7 +36,8 @@ case "${1:-}" in
   *) PACKAGES=("${VIEWER[@]}" "${TOOLS[@]}" "${PACKAGING[@]}" "${TESTS[@]}") ;;
 esac
 if [ "${1:-}" = "--bench" ]; then
-  PACKAGES+=(libsdl-gfx1.2-dev valgrind python3)  # python3: bench.sh writes its report with it
+  # python3: bench.sh writes its report with it; ffmpeg: bench-video.sh compares the films' pictures
+  PACKAGES+=(libsdl-gfx1.2-dev valgrind python3 ffmpeg)
 fi
 if [ "${1:-}" = "--web" ]; then
   # Asked for by command, so a Node.js from elsewhere with its own npm counts.

@@ -5,9 +5,9 @@
 // and IMGCompose. Each filter is a per-pixel formula over IMGGetPixel taps,
 // stored through IMGSetPixel in the defined visiting order. The per-frame
 // filters (glow, glare) also have row kernels, used whenever source and
-// destination are different arrays: a portable word form and, on x86 with
-// AVX2, byte blocks of eight pixels; both give the words of the formula,
-// borders included.
+// destination are different arrays: a portable word form and, on x86, byte
+// blocks of sixteen pixels (AVX-512BW) or eight (AVX2), whichever the machine
+// runs; all give the words of the formula, borders included.
 #include "imaging/IMGFX.h"
 
 #include <algorithm>
@@ -178,10 +178,20 @@ void eachPixel(const IMG* src, IMG* dst, At at) {
 //
 // The word form is the portable kernel: red and blue ride in the two 16-bit
 // lanes of one word, green in another, so each tap is one mask and one add
-// (sums of up to 255 * 8 stay inside a lane). On x86 machines with AVX2 whole
-// rows go through byte blocks, eight pixels a register.
+// (sums of up to 255 * 8 stay inside a lane). On x86 machines with AVX2 or
+// AVX-512BW whole rows go through byte blocks, eight or sixteen pixels a register.
 
 constexpr int32_t ROW_REACH = 2;  // taps on each side
+
+// The rows a byte-block kernel runs over, all in one call so that its
+// constants are set up once: `count` rows of `width` words, each row
+// `inStride` (`outStride`) words after the last.
+struct Rows {
+  const uint32_t* in;
+  uint32_t* out;
+  int32_t count, width;
+  size_t inStride, outStride;
+};
 
 // Each 16-bit lane (values below 2^16) clamped to 255.
 inline uint32_t clampLanes(uint32_t v) {
@@ -212,110 +222,196 @@ struct GlareWord {
 };
 
 #if defined(PRAXI_X86_KERNELS)
-[[gnu::target("avx2")]] inline __m256i loadAt(const uint32_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
+// A block's taps to the left (with AVX-512 also those to the right) are moved
+// in from its neighbours' registers rather than loaded again: overlapping
+// loads straddle cache lines, and the left ones fall on the words the last
+// block just stored (at the same offset in the other image's pages), which
+// holds them up.
 
-[[gnu::target("avx2")]] inline __m256i oddBits(__m256i x, __m256i y) {  // bit 0 of x + y
-  return _mm256_and_si256(_mm256_xor_si256(x, y), _mm256_set1_epi8(1));
-}
+// Glare in bytes, no widening: u1 = avg(a, b), u2 = avg(d, e), m = avg(u1, u2)
+// and avg(m, c) each round up half a step where their two bytes add up odd;
+// (a + b + d + e + 4c) >> 3 is avg(m, c) less one exactly when any of the
+// four sums is odd (checked for every five bytes).
 
-// The five taps of eight consecutive output words: p[x - 2] ... p[x + 2].
-struct Taps {
+// ---- AVX2: eight pixels a register
+
+constexpr uint32_t LOW_BYTES = 0x00FFFFFFu;  // the three channels of a word
+
+// p[x - 2] ... p[x + 2] of eight consecutive output words x.
+struct Taps8 {
   __m256i a, b, c, d, e;
 };
 
-[[gnu::target("avx2")]] inline Taps tapsAt(const uint32_t* p) {
-  return {loadAt(p - 2), loadAt(p - 1), loadAt(p), loadAt(p + 1), loadAt(p + 2)};
+// The lanes of the first n words of a block (n may exceed 8 or be below 1).
+[[gnu::target("avx2")]] inline __m256i firstLanes8(int32_t n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+// The first n words at p, black after them; nothing past them is read.
+[[gnu::target("avx2")]] inline __m256i loadFirst8(const uint32_t* p, int32_t n) {
+  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), firstLanes8(n));
+}
+[[gnu::target("avx2")]] inline __m256i load8(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-// v moved up (toward higher columns) by `by` words, black coming in.
-[[gnu::target("avx2")]] inline __m256i movedUp(__m256i v, int32_t by) {
-  const __m256i order = by == 1 ? _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6) : _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
-  const __m256i keep = by == 1 ? _mm256_setr_epi32(0, -1, -1, -1, -1, -1, -1, -1)
-                               : _mm256_setr_epi32(0, 0, -1, -1, -1, -1, -1, -1);
-  return _mm256_and_si256(_mm256_permutevar8x32_epi32(v, order), keep);
+// The taps of `c` with d and e given: a and b are c's words moved up by 2
+// and by 1, the last words of `left` coming in.
+[[gnu::target("avx2")]] inline Taps8 tapsAfter8(__m256i left, __m256i c, __m256i d, __m256i e) {
+  const __m256i joined = _mm256_permute2x128_si256(left, c, 0x21);  // left's high half, c's low half
+  return {_mm256_alignr_epi8(c, joined, 8), _mm256_alignr_epi8(c, joined, 12), c, d, e};
 }
 
-// v moved down by `by` words, black coming in at the top.
-[[gnu::target("avx2")]] inline __m256i movedDown(__m256i v, int32_t by) {
-  const __m256i order = by == 1 ? _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7) : _mm256_setr_epi32(2, 3, 4, 5, 6, 7, 7, 7);
-  const __m256i keep = by == 1 ? _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, -1, 0)
-                               : _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0);
-  return _mm256_and_si256(_mm256_permutevar8x32_epi32(v, order), keep);
-}
-
-// The first and the last eight words of a row of at least 10, black outside.
-[[gnu::target("avx2")]] inline Taps tapsFirst(const uint32_t* row) {
-  const __m256i c = loadAt(row);
-  return {movedUp(c, 2), movedUp(c, 1), c, loadAt(row + 1), loadAt(row + 2)};
-}
-[[gnu::target("avx2")]] inline Taps tapsLast(const uint32_t* row, int32_t width) {
-  const uint32_t* p = row + width - 8;
-  const __m256i c = loadAt(p);
-  return {loadAt(p - 2), loadAt(p - 1), c, movedDown(c, 1), movedDown(c, 2)};
+[[gnu::target("avx2")]] inline Taps8 tapsBetween8(__m256i left, __m256i c, __m256i right) {
+  const __m256i joined = _mm256_permute2x128_si256(c, right, 0x21);  // c's high half, right's low half
+  return tapsAfter8(left, c, _mm256_alignr_epi8(joined, c, 4), _mm256_alignr_epi8(joined, c, 8));
 }
 
 // A neighbour shifted by s is a 16-bit shift masked back to its byte;
 // saturating byte adds clamp every channel on its own.
-struct GlowBlock {
+struct GlowBlock8 {
   __m128i count;
   __m256i lane;
   [[gnu::target("avx2")]] __m256i add(__m256i sum, __m256i n) const {
     return _mm256_adds_epu8(sum, _mm256_and_si256(_mm256_srl_epi16(n, count), lane));
   }
-  [[gnu::target("avx2")]] __m256i operator()(const Taps& t) const { return add(add(add(add(t.c, t.a), t.b), t.d), t.e); }
-};
-
-// Floor averages need no widening: (a + b + d + e + 4c) >> 3 is
-// avg(avg(avg(a, b), avg(d, e)), c) once the quarter gets back the carry its
-// two halves lose when both are odd.
-struct GlareBlock {
-  [[gnu::target("avx2")]] __m256i operator()(const Taps& t) const {
-    const __m256i oddLeft = oddBits(t.a, t.b), oddRight = oddBits(t.d, t.e);
-    const __m256i left = _mm256_sub_epi8(_mm256_avg_epu8(t.a, t.b), oddLeft);    // floor((a + b) / 2)
-    const __m256i right = _mm256_sub_epi8(_mm256_avg_epu8(t.d, t.e), oddRight);  // floor((d + e) / 2)
-    // floor((left + right + carry) / 2): rounds up exactly when both halves dropped a bit
-    const __m256i roundDown = _mm256_andnot_si256(_mm256_and_si256(oddLeft, oddRight), oddBits(left, right));
-    const __m256i quarter = _mm256_sub_epi8(_mm256_avg_epu8(left, right), roundDown);
-    return _mm256_sub_epi8(_mm256_avg_epu8(quarter, t.c), oddBits(quarter, t.c));
+  [[gnu::target("avx2")]] __m256i operator()(const Taps8& t) const {
+    return _mm256_and_si256(add(add(add(add(t.c, t.a), t.b), t.d), t.e), _mm256_set1_epi32(LOW_BYTES));
   }
 };
 
-[[gnu::target("avx2")]] inline void storeAt(uint32_t* p, __m256i v) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_and_si256(v, _mm256_set1_epi32(0x00FFFFFF)));
-}
+struct GlareBlock8 {
+  [[gnu::target("avx2")]] __m256i operator()(const Taps8& t) const {
+    const __m256i u1 = _mm256_avg_epu8(t.a, t.b), u2 = _mm256_avg_epu8(t.d, t.e), m = _mm256_avg_epu8(u1, u2);
+    const __m256i odd = _mm256_or_si256(_mm256_or_si256(_mm256_xor_si256(t.a, t.b), _mm256_xor_si256(t.d, t.e)),
+                                        _mm256_or_si256(_mm256_xor_si256(u1, u2), _mm256_xor_si256(m, t.c)));
+    const __m256i sum = _mm256_sub_epi8(_mm256_avg_epu8(m, t.c), _mm256_and_si256(odd, _mm256_set1_epi8(1)));
+    return _mm256_and_si256(sum, _mm256_set1_epi32(LOW_BYTES));
+  }
+};
 
-// A whole row of at least 10 pixels, eight a block: the first and the last
-// block take black taps outside the row; the blocks between them overlap
-// where the width is not a multiple of eight, rewriting words with the same values.
+// A whole row, any width: while a block's right taps lie inside the row they
+// are loaded where they lie; the last words take black beyond the row.
 template <class Block>
-[[gnu::target("avx2")]] void blockRow(const uint32_t* in, uint32_t* out, int32_t width, const Block& block) {
-  storeAt(out, block(tapsFirst(in)));
-  for (int32_t x = ROW_REACH; x + 8 <= width - ROW_REACH; x += 8) storeAt(out + x, block(tapsAt(in + x)));
-  if (width - 2 * ROW_REACH >= 8) {
-    const int32_t x = width - ROW_REACH - 8;
-    storeAt(out + x, block(tapsAt(in + x)));
+[[gnu::target("avx2")]] inline void blockRow8(const uint32_t* in, uint32_t* out, int32_t width, const Block& block) {
+  __m256i left = _mm256_setzero_si256();  // the eight words before x, black before the row
+  int32_t x = 0;
+  for (; x + 8 + ROW_REACH <= width; x += 8) {
+    const __m256i c = load8(in + x);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), block(tapsAfter8(left, c, load8(in + x + 1), load8(in + x + 2))));
+    left = c;
   }
-  storeAt(out + width - 8, block(tapsLast(in, width)));
+  for (; x < width; x += 8) {
+    const __m256i c = loadFirst8(in + x, width - x);
+    const __m256i right = x + 8 < width ? loadFirst8(in + x + 8, width - x - 8) : _mm256_setzero_si256();
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), firstLanes8(width - x), block(tapsBetween8(left, c, right)));
+    left = c;
+  }
 }
 
-[[gnu::target("avx2")]] void glowBlockRow(const uint32_t* in, uint32_t* out, int32_t width, int32_t s) {
-  blockRow(in, out, width, GlowBlock{_mm_cvtsi32_si128(s), _mm256_set1_epi8(static_cast<char>(0xFF >> s))});
+template <class Block>
+[[gnu::target("avx2")]] void blockRows8(const Rows& rows, const Block& block) {
+  for (int32_t y = 0; y < rows.count; ++y)
+    blockRow8(rows.in + static_cast<size_t>(y) * rows.inStride, rows.out + static_cast<size_t>(y) * rows.outStride,
+              rows.width, block);
 }
 
-[[gnu::target("avx2")]] void glareBlockRow(const uint32_t* in, uint32_t* out, int32_t width) {
-  blockRow(in, out, width, GlareBlock{});
+[[gnu::target("avx2")]] void glowBlocks8(const Rows& rows, int32_t s) {
+  blockRows8(rows, GlowBlock8{_mm_cvtsi32_si128(s), _mm256_set1_epi8(static_cast<char>(0xFF >> s))});
 }
 
-bool hasAvx2() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes;
+[[gnu::target("avx2")]] void glareBlocks8(const Rows& rows) { blockRows8(rows, GlareBlock8{}); }
+
+// ---- AVX-512BW: sixteen pixels a register
+
+constexpr uint64_t LOW_BYTE_LANES = 0x7777777777777777u;  // byte mask of the three channels of every word
+// vpternlog truth tables of the three operands, to combine into the function wanted
+constexpr int32_t TERN_X = 0xF0, TERN_Y = 0xCC, TERN_Z = 0xAA;
+
+struct Taps16 {
+  __m512i a, b, c, d, e;
+};
+
+inline __mmask16 firstLanes16(int32_t n) {  // n >= 1
+  return static_cast<__mmask16>(n >= 16 ? 0xFFFFu : (1u << n) - 1);
+}
+
+// The words of hi:lo from word n of lo on (the zero-masking form: GCC's plain
+// one warns about its undefined pass-through operand).
+template <int N>
+[[gnu::target("avx512f,avx512bw")]] inline __m512i wordsFrom(__m512i hi, __m512i lo) {
+  return _mm512_maskz_alignr_epi32(0xFFFF, hi, lo, N);
+}
+
+[[gnu::target("avx512f,avx512bw")]] inline Taps16 tapsBetween16(__m512i left, __m512i c, __m512i right) {
+  return {wordsFrom<14>(c, left), wordsFrom<15>(c, left), c, wordsFrom<1>(right, c), wordsFrom<2>(right, c)};
+}
+
+struct GlowBlock16 {
+  __m128i count;
+  __m512i lane;
+  [[gnu::target("avx512f,avx512bw")]] __m512i shifted(__m512i n) const {
+    return _mm512_and_si512(_mm512_srl_epi16(n, count), lane);
+  }
+  [[gnu::target("avx512f,avx512bw")]] __m512i operator()(const Taps16& t) const {
+    const __m512i sum = _mm512_adds_epu8(_mm512_adds_epu8(_mm512_adds_epu8(t.c, shifted(t.a)), shifted(t.b)), shifted(t.d));
+    return _mm512_maskz_adds_epu8(LOW_BYTE_LANES, sum, shifted(t.e));
+  }
+};
+
+// As GlareBlock8, the four odd tests folded into three vpternlogs; the final
+// subtraction saturates where the top byte is already cleared.
+struct GlareBlock16 {
+  [[gnu::target("avx512f,avx512bw")]] __m512i operator()(const Taps16& t) const {
+    const __m512i u1 = _mm512_avg_epu8(t.a, t.b), u2 = _mm512_avg_epu8(t.d, t.e), m = _mm512_avg_epu8(u1, u2);
+    const __m512i oddPairs = _mm512_ternarylogic_epi32(t.a, t.b, _mm512_xor_si512(t.d, t.e), (TERN_X ^ TERN_Y) | TERN_Z);
+    const __m512i oddHalves = _mm512_ternarylogic_epi32(oddPairs, u1, u2, TERN_X | (TERN_Y ^ TERN_Z));
+    const __m512i odd = _mm512_ternarylogic_epi32(oddHalves, m, t.c, TERN_X | (TERN_Y ^ TERN_Z));
+    return _mm512_subs_epu8(_mm512_maskz_avg_epu8(LOW_BYTE_LANES, m, t.c), _mm512_and_si512(odd, _mm512_set1_epi8(1)));
+  }
+};
+
+// A whole row, any width, each block between its neighbours' registers; the
+// first and last blocks take black beyond the row.
+template <class Block>
+[[gnu::target("avx512f,avx512bw")]] inline void blockRow16(const uint32_t* in, uint32_t* out, int32_t width, const Block& block) {
+  __m512i left = _mm512_setzero_si512(), c = _mm512_maskz_loadu_epi32(firstLanes16(width), in);
+  int32_t x = 0;
+  for (; x + 32 <= width; x += 16) {
+    const __m512i right = _mm512_loadu_si512(in + x + 16);
+    _mm512_storeu_si512(out + x, block(tapsBetween16(left, c, right)));
+    left = c, c = right;
+  }
+  for (; x < width; x += 16) {
+    const __m512i right =
+        x + 16 < width ? _mm512_maskz_loadu_epi32(firstLanes16(width - x - 16), in + x + 16) : _mm512_setzero_si512();
+    _mm512_mask_storeu_epi32(out + x, firstLanes16(width - x), block(tapsBetween16(left, c, right)));
+    left = c, c = right;
+  }
+}
+
+template <class Block>
+[[gnu::target("avx512f,avx512bw")]] void blockRows16(const Rows& rows, const Block& block) {
+  for (int32_t y = 0; y < rows.count; ++y)
+    blockRow16(rows.in + static_cast<size_t>(y) * rows.inStride, rows.out + static_cast<size_t>(y) * rows.outStride,
+               rows.width, block);
+}
+
+[[gnu::target("avx512f,avx512bw")]] void glowBlocks16(const Rows& rows, int32_t s) {
+  blockRows16(rows, GlowBlock16{_mm_cvtsi32_si128(s), _mm512_set1_epi8(static_cast<char>(0xFF >> s))});
+}
+
+[[gnu::target("avx512f,avx512bw")]] void glareBlocks16(const Rows& rows) { blockRows16(rows, GlareBlock16{}); }
+
+imgk::RowKernels widestRowKernels() {
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return imgk::RowKernels::Avx512;
+  return __builtin_cpu_supports("avx2") ? imgk::RowKernels::Avx2 : imgk::RowKernels::Words;
 }
 #else
-void glowBlockRow(const uint32_t*, uint32_t*, int32_t, int32_t) {}
-void glareBlockRow(const uint32_t*, uint32_t*, int32_t) {}
-bool hasAvx2() { return false; }
+void glowBlocks8(const Rows&, int32_t) {}
+void glareBlocks8(const Rows&) {}
+void glowBlocks16(const Rows&, int32_t) {}
+void glareBlocks16(const Rows&) {}
+imgk::RowKernels widestRowKernels() { return imgk::RowKernels::Words; }
 #endif
 
 // The row kernels need both arrays, sizes that are not negative, and must not
@@ -328,22 +424,21 @@ bool rowsApply(const IMG* src, const IMG* dst) {
   return end(src) <= begin(dst) || end(dst) <= begin(src);
 }
 
-// Runs a horizontal filter over every row. With AVX2, rows of at least 10
-// pixels written in full go through `blockRow`. Otherwise the word form runs
-// straight over the pixels whose taps all lie inside the row, and the few at
-// each end take their taps from a black-padded window.
-template <class Word, class BlockRow>
-void eachRow(const IMG* src, IMG* dst, Word word, BlockRow blockRow) {
+// Runs a horizontal filter over every row. With byte blocks, when the rows
+// are written in full, all go through `blockRows`. Otherwise the word form
+// runs straight over the pixels whose taps all lie inside the row, and the few
+// at each end take their taps from a black-padded window.
+template <class Word, class BlockRows>
+void eachRow(const IMG* src, IMG* dst, Word word, bool byteBlocks, BlockRows blockRows) {
   const int32_t rows = std::min(src->height, dst->height), cols = std::min(src->width, dst->width);
+  if (byteBlocks && cols == src->width) {
+    blockRows(Rows{src->pixels, dst->pixels, rows, cols, static_cast<size_t>(src->width), static_cast<size_t>(dst->width)});
+    return;
+  }
   const int32_t lo = std::min(ROW_REACH, cols), hi = std::max(lo, std::min(cols, src->width - ROW_REACH));
-  const bool blocks = hasAvx2() && cols == src->width && cols >= 10;
   for (int32_t y = 0; y < rows; ++y) {
     const uint32_t* in = src->pixels + static_cast<size_t>(y) * static_cast<size_t>(src->width);
     uint32_t* out = dst->pixels + static_cast<size_t>(y) * static_cast<size_t>(dst->width);
-    if (blocks) {
-      blockRow(in, out, cols);
-      continue;
-    }
     for (int32_t x = lo; x < hi; ++x) out[x] = word(in + x);
     // Each end: at most 2 * reach output columns [first, last) and their taps.
     for (const auto& [first, last] : {std::pair{0, lo}, std::pair{hi, cols}}) {
@@ -411,13 +506,39 @@ bool refused(const IMG* src, const IMG* dst, int32_t s) {
 
 }  // namespace
 
-// ---- Per-pixel definitions of glow and glare
+// ---- Per-pixel definitions of glow and glare, and their row kernels
 
 void imgk::glowPixels(const IMG* src, IMG* dst, int32_t s) {
   eachPixel(src, dst, [s](const PixelTaps& p) { return glowAt(p, s); });
 }
 
 void imgk::glarePixels(const IMG* src, IMG* dst) { eachPixel(src, dst, glareAt); }
+
+imgk::RowKernels imgk::rowKernels() {
+  static const RowKernels widest = widestRowKernels();
+  return widest;
+}
+
+void imgk::glowRows(const IMG* src, IMG* dst, int32_t s, RowKernels kernels) {
+  if (!rowsApply(src, dst)) {
+    glowPixels(src, dst, s);
+    return;
+  }
+  const RowKernels k = std::min(kernels, rowKernels());
+  const int32_t shift = std::min(s, NO_SHIFT_LEFT);
+  eachRow(src, dst, GlowWord{shift}, k != RowKernels::Words,
+          [k, shift](const Rows& rows) { k == RowKernels::Avx512 ? glowBlocks16(rows, shift) : glowBlocks8(rows, shift); });
+}
+
+void imgk::glareRows(const IMG* src, IMG* dst, RowKernels kernels) {
+  if (!rowsApply(src, dst)) {
+    glarePixels(src, dst);
+    return;
+  }
+  const RowKernels k = std::min(kernels, rowKernels());
+  eachRow(src, dst, GlareWord{}, k != RowKernels::Words,
+          [k](const Rows& rows) { k == RowKernels::Avx512 ? glareBlocks16(rows) : glareBlocks8(rows); });
+}
 
 // ---- Weighted averages
 
@@ -428,11 +549,7 @@ void IMGFXGlare3(const IMG* src, IMG* dst) {
 
 void IMGFXGlare(const IMG* src, IMG* dst) {
   if (refused(src, dst)) return;
-  if (!rowsApply(src, dst)) {
-    imgk::glarePixels(src, dst);
-    return;
-  }
-  eachRow(src, dst, GlareWord{}, glareBlockRow);
+  imgk::glareRows(src, dst, imgk::rowKernels());
 }
 
 void IMGFXGlare7(const IMG* src, IMG* dst) {
@@ -468,13 +585,7 @@ void IMGFXBoxBlur(const IMG* src, IMG* dst, int32_t r) {
 
 void IMGFXGlow(const IMG* src, IMG* dst, int32_t s) {
   if (refused(src, dst, s)) return;
-  if (!rowsApply(src, dst)) {
-    imgk::glowPixels(src, dst, s);
-    return;
-  }
-  const int32_t shift = std::min(s, NO_SHIFT_LEFT);
-  eachRow(src, dst, GlowWord{shift},
-          [shift](const uint32_t* in, uint32_t* out, int32_t width) { glowBlockRow(in, out, width, shift); });
+  imgk::glowRows(src, dst, s, imgk::rowKernels());
 }
 
 void IMGFXGlow7(const IMG* src, IMG* dst, int32_t s) {

@@ -193,21 +193,58 @@ struct Size {
 const Size SIZES[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 5}, {6, 1}, {9, 2}, {10, 3},
                       {11, 2}, {12, 1}, {13, 2}, {16, 2}, {17, 3}, {20, 1}, {31, 17}, {256, 256}};
 
-TEST(IMGFXFastPath, GlowAndGlareMatchTheirDefinitionOnRandomImages) {
-  std::mt19937 gen(1912);
-  for (const Size& size : SIZES) {
-    Image src = randomImage(gen, size.w, size.h);
-    for (int32_t s : {0, 1, 3, 7, 8, 9, 40}) {
-      Image fast = makeImage(size.w, size.h, 0xDEADBEEF), slow = makeImage(size.w, size.h, 0xDEADBEEF);
-      IMGFXGlow(src.get(), fast.get(), s);
-      imgk::glowPixels(src.get(), slow.get(), s);
-      ASSERT_TRUE(IMGEqual(fast.get(), slow.get())) << size.w << "x" << size.h << " shift " << s;
-    }
-    Image fast = makeImage(size.w, size.h, 0xDEADBEEF), slow = makeImage(size.w, size.h, 0xDEADBEEF);
-    IMGFXGlare(src.get(), fast.get());
-    imgk::glarePixels(src.get(), slow.get());
-    ASSERT_TRUE(IMGEqual(fast.get(), slow.get())) << size.w << "x" << size.h;
+// Every row kernel this machine runs, narrowest first, with its name.
+std::vector<std::pair<imgk::RowKernels, const char*>> rowKernelsHere() {
+  const std::pair<imgk::RowKernels, const char*> all[] = {
+      {imgk::RowKernels::Words, "words"}, {imgk::RowKernels::Avx2, "AVX2"}, {imgk::RowKernels::Avx512, "AVX-512"}};
+  std::vector<std::pair<imgk::RowKernels, const char*>> here;
+  for (const auto& k : all)
+    if (k.first <= imgk::rowKernels()) here.push_back(k);
+  return here;
+}
+
+// Glow at each shift and glare through one row kernel, against the definition.
+void expectRowsMatchTheDefinition(const IMG* src, imgk::RowKernels kernels, const std::string& what) {
+  const int32_t w = src->width, h = src->height;
+  for (int32_t s : {0, 1, 3, 7, 8, 9, 40}) {
+    Image fast = makeImage(w, h, 0xDEADBEEF), slow = makeImage(w, h, 0xDEADBEEF);
+    imgk::glowRows(src, fast.get(), s, kernels);
+    imgk::glowPixels(src, slow.get(), s);
+    EXPECT_TRUE(IMGEqual(fast.get(), slow.get())) << what << ": glow, shift " << s;
   }
+  Image fast = makeImage(w, h, 0xDEADBEEF), slow = makeImage(w, h, 0xDEADBEEF);
+  imgk::glareRows(src, fast.get(), kernels);
+  imgk::glarePixels(src, slow.get());
+  EXPECT_TRUE(IMGEqual(fast.get(), slow.get())) << what << ": glare";
+}
+
+TEST(IMGFXFastPath, EveryRowKernelMatchesTheDefinitionOnRandomImages) {
+  std::mt19937 gen(1912);
+  std::vector<Size> sizes(std::begin(SIZES), std::end(SIZES));
+  for (int32_t w = 1; w <= 40; ++w) sizes.push_back({w, 3});  // every way a row ends in a block
+  for (const Size& size : sizes) {
+    Image src = randomImage(gen, size.w, size.h);
+    for (const auto& [kernels, name] : rowKernelsHere())
+      expectRowsMatchTheDefinition(src.get(), kernels, std::string(name) + " " + std::to_string(size.w) + "x" +
+                                                           std::to_string(size.h));
+  }
+}
+
+// Glare's byte blocks round four averages up and take one back when any of
+// them had an odd sum; channels next to 0, 128 and 255 and small odd and even
+// ones meet every way they can carry. Windows of five pixels side by side (16
+// to a row of 80) each give their centre one (a, b, c, d, e) of the set in
+// every channel, and every five of the set appear.
+TEST(IMGFXFastPath, EveryRowKernelMatchesTheDefinitionOnEveryMixOfCarryingChannels) {
+  const uint32_t values[] = {0, 1, 2, 3, 126, 127, 128, 129, 253, 254, 255};
+  constexpr int32_t N = 11, TUPLES = N * N * N * N * N, WINDOWS = 16 * 3;  // windows of a row, by channel
+  Image src = makeImage(16 * 5, (TUPLES + WINDOWS - 1) / WINDOWS);
+  for (int32_t t = 0; t < TUPLES; ++t) {
+    const int32_t window = t % WINDOWS, channel = window / 16;
+    uint32_t* taps = src->pixels + static_cast<size_t>(t / WINDOWS) * 80 + (window % 16) * 5;
+    for (int32_t i = 0, digits = t; i < 5; ++i, digits /= N) taps[i] |= values[digits % N] << (8 * channel);
+  }
+  for (const auto& [kernels, name] : rowKernelsHere()) expectRowsMatchTheDefinition(src.get(), kernels, name);
 }
 
 TEST(IMGFXFastPath, DestinationOfAnotherSizeMatchesTheDefinition) {

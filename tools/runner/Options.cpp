@@ -169,7 +169,7 @@ int parseOptions(int argc, char** argv, Options& options) {
   app.number("--video-fps", options.video.fps, "frames per second of the film (default 50)", 1, 240);
   app.number("--scale", options.video.scale, "enlarge the film N times, nearest neighbour (default 1)", 1, 8);
   app.number("--crf", options.video.crf,
-             "quality of .mp4 (0-51, default 23) and .webm (0-63, default 31); lower is better", 0, 63);
+             "quality of .mp4 (0-51, default 23) and .webm (0-63, default 37); lower is better", 0, 63);
   app.number("--bitrate", options.video.bitrate, "video bits per second for .mp4 and .webm, instead of --crf", 1,
              1000000000);
   app.number("--from", options.videoFrom, "first frame of the film; the frames before it run but are not filmed", 0,

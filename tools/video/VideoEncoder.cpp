@@ -20,6 +20,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/cpu.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -212,12 +213,21 @@ void tune(AVCodecContext* codec, const Format& format, const VideoSettings& s) {
     setOption(codec, "tune", "animation");
     if (s.bitrate <= 0) setOption(codec, "crf", std::to_string(s.crf >= 0 ? s.crf : 23));
   } else if (encoder == "libvpx-vp9") {
+    // The fastest real-time speed, each picture's rows of 64-pixel blocks
+    // shared out among up to eight threads over four tile columns (the most a
+    // 1024-pixel width allows; more threads only wait on each other). The
+    // screen-content tuning suits flat colours and hard edges: a third smaller
+    // at a better worst frame. crf 37 looks at least as good as the .mp4's
+    // default in its worst frame and on average, and ends smaller.
     setOption(codec, "deadline", "realtime");
     setOption(codec, "cpu-used", "8");
     setOption(codec, "row-mt", "1");
+    setOption(codec, "tile-columns", "2");
+    setOption(codec, "tune-content", "screen");
+    codec->thread_count = std::min(av_cpu_count(), 8);
     if (s.bitrate <= 0) {
       codec->bit_rate = 0;
-      setOption(codec, "crf", std::to_string(s.crf >= 0 ? s.crf : 31));
+      setOption(codec, "crf", std::to_string(s.crf >= 0 ? s.crf : 37));
     }
   } else if (encoder == "ffv1") {
     codec->level = 3;
