@@ -7,6 +7,9 @@
 // present (the fade-to-black pause does not pace at all), so the page never
 // stops responding.
 //
+// Every frame tells the page just before its key poll (Module.praxiPolled),
+// so a key the page presses for a touch stays down until a poll has seen it.
+//
 // Test hook, off unless the page asks for it (?hash=N sets
 // Module.praxiHashFrames; ?hash=0 all but the hashes): the hash of each of the first N presented images,
 // the runner's own, per-frame work times, the routines as they start, and the
@@ -33,6 +36,7 @@ EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
 EM_JS(void, reportSound, (int32_t nonSilent), { Module.praxiTest.sound(nonSilent); });
 EM_JS(void, reportRoutineName, (const char* name), { Module.praxiTest.routine(UTF8ToString(name)); });
 EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent && Module.praxiFirstPresent(); });
+EM_JS(void, reportPoll, (), { Module.praxiPolled && Module.praxiPolled(); });
 
 // ---- Sleeping ----------------------------------------------------------------
 
@@ -63,16 +67,22 @@ void browserPresent(const praxi::IMG* image) {
   sleptSincePresent = false;
 }
 
-// ---- Test hook ---------------------------------------------------------------
+// ---- Frames ------------------------------------------------------------------
 
+bool tested = false;
 double frameStart = 0;
 
-void measuredFrame() {
-  const double now = emscripten_get_now();
-  if (frameStart > 0) reportFrame(now - frameStart - sleptMs);
-  frameStart = now;
-  sleptMs = 0;
+void framePolled() {
+  if (tested) {
+    const double now = emscripten_get_now();
+    if (frameStart > 0) reportFrame(now - frameStart - sleptMs);
+    frameStart = now;
+    sleptMs = 0;
+  }
+  reportPoll();
 }
+
+// ---- Test hook ---------------------------------------------------------------
 
 void reportRoutine(int32_t step) { reportRoutineName(praxi::PRAXI912_CYCLE[step].name); }
 
@@ -91,9 +101,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void praxiShutDown() { SDL_CloseAudio(); }
 
 int main(int, char**) {
   hashesLeft = hashFramesAsked();
-  const bool tested = hashesLeft >= 0;
-  const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, tested ? measuredFrame : nullptr,
-                                  tested ? reportRoutine : nullptr};
+  tested = hashesLeft >= 0;
+  const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, framePolled, tested ? reportRoutine : nullptr};
   if (!praxi::HOSTStart(&hooks, "PRAXI912")) return 1;
   // Every present writes the whole screen, opaque, through SDLDPYBlit: the
   // lock need not read the canvas back, nor either side force the alpha.

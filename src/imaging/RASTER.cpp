@@ -18,7 +18,7 @@
 #include "base/WRAP.h"
 #include "imaging/IMGKernels.h"
 
-#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+#if defined(PRAXI_SSE2_KERNELS)
 #include <emmintrin.h>
 #endif
 
@@ -68,7 +68,7 @@ void blendWords(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
   }
 }
 
-#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+#if defined(PRAXI_SSE2_KERNELS)
 // Four pixels at a time, each channel in a 16-bit lane: keep * v + alpha * c
 // is at most 255 * 256, so it fits the lane, and the top byte's lanes
 // multiply by 0 and add 0. The words left over go through blendWords.

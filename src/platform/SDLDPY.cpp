@@ -93,13 +93,16 @@ SDL_Surface* surfaceOver(const IMG* image, int32_t w, int32_t h, uint32_t r, uin
 [[maybe_unused]] void copyIntoScreen(const IMG* image, int32_t w, int32_t h) {
   const SDL_PixelFormat* f = screen->format;
   if (f->BitsPerPixel != 32 || !f->Rmask || !f->Gmask || !f->Bmask || screen->w < w || screen->h < h || SDL_LockSurface(screen) != 0) return;
+  // Read once: the stores below could otherwise alias the format, which
+  // keeps the compiler from turning the row into vector code.
   const int rs = std::countr_zero(f->Rmask), gs = std::countr_zero(f->Gmask), bs = std::countr_zero(f->Bmask);
+  const uint32_t opaque = f->Amask;
   for (int32_t y = 0; y < h; ++y) {
     const uint32_t* from = image->pixels + static_cast<size_t>(y) * image->width;
     uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + static_cast<size_t>(y) * screen->pitch);
     for (int32_t x = 0; x < w; ++x) {
       const uint32_t p = from[x];
-      to[x] = (((p >> 16) & 0xFFu) << rs) | (((p >> 8) & 0xFFu) << gs) | ((p & 0xFFu) << bs) | f->Amask;
+      to[x] = (((p >> 16) & 0xFFu) << rs) | (((p >> 8) & 0xFFu) << gs) | ((p & 0xFFu) << bs) | opaque;
     }
   }
   SDL_UnlockSurface(screen);
