@@ -14,7 +14,8 @@
 // Module.praxiHashFrames; ?hash=0 all but the hashes): the hash of each of the first N presented images,
 // the runner's own, per-frame work times, the routines as they start, and the
 // audio callbacks with their non-silent values, handed to the page's
-// Module.praxiTest.
+// Module.praxiTest. ?hold=N stops the picture at the N-th present (the page
+// stays live), for a screenshot that shows the same picture every time.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -31,6 +32,7 @@ namespace {
 
 // -1 when the page does not ask for the test hook.
 EM_JS(int32_t, hashFramesAsked, (), { return Module.praxiHashFrames | 0; });
+EM_JS(int32_t, holdAsked, (), { return Module.praxiHoldAt | 0; });
 EM_JS(void, reportHash, (uint32_t high, uint32_t low), { Module.praxiTest.hash(high >>> 0, low >>> 0); });
 EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
 EM_JS(void, reportSound, (int32_t nonSilent), { Module.praxiTest.sound(nonSilent); });
@@ -54,6 +56,7 @@ void browserDelay(uint32_t ms) { sleepFor(ms); }
 
 bool firstPresent = true;
 int32_t hashesLeft = 0;
+int32_t presentsToHold = 0;  // 0: never
 
 void browserPresent(const praxi::IMG* image) {
   if (firstPresent) reportFirstPresent();
@@ -62,6 +65,9 @@ void browserPresent(const praxi::IMG* image) {
     --hashesLeft;
     const uint64_t h = praxi::hashWords(image->pixels, static_cast<size_t>(image->width) * image->height);
     reportHash(static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(h));
+  }
+  if (presentsToHold > 0 && --presentsToHold == 0) {
+    for (;;) emscripten_sleep(1000);
   }
   if (!sleptSincePresent) sleepFor(1);
   sleptSincePresent = false;
@@ -101,6 +107,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void praxiShutDown() { SDL_CloseAudio(); }
 
 int main(int, char**) {
   hashesLeft = hashFramesAsked();
+  presentsToHold = holdAsked();
   tested = hashesLeft >= 0;
   const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, framePolled, tested ? reportRoutine : nullptr};
   if (!praxi::HOSTStart(&hooks, "PRAXI912")) return 1;

@@ -11,4 +11,5 @@ if [ ! -x "$runner" ]; then
 fi
 scripts/web.sh --build-only
 (cd web && npm ci --no-audit --no-fund --silent)
-node web/test/page.test.mjs --site build-web --runner "$runner" --screenshot build-web/web-page.png
+node web/test/page.test.mjs --site build-web --runner "$runner" --screenshot build-web/web-page.png \
+  --phone-shot docs/images/web-phone.png
