@@ -110,11 +110,11 @@ async function launch() {
 
 // Opens a page of the site (or another URL) with the test hook, waits until
 // it is ready and clicks its start overlay. before runs in the page before
-// its own scripts; viewport replaces the desktop one.
-async function start(browser, url, { before = null, viewport = null } = {}) {
+// its own scripts (one function or several); viewport replaces the desktop one.
+async function start(browser, url, { before = [], viewport = null } = {}) {
   const page = await browser.newPage();
   if (viewport) await page.setViewport(viewport);
-  if (before) await page.evaluateOnNewDocument(before);
+  for (const script of [before].flat()) await page.evaluateOnNewDocument(script);
   const requests = [];
   page.on('request', (request) => { if (!request.url().startsWith('data:')) requests.push(request.url()); });
   page.on('pageerror', (error) => console.log(`# page error: ${error.message}`));
@@ -504,7 +504,7 @@ async function phoneShot(browser, base, path) {
 // the present's copy into the page's canvas (putImageData) timed on its own.
 async function measure(browser, base, before) {
   const { page } = await start(browser, served(base, 0), {
-    before: () => {
+    before: [...before, () => {
       window.praxiPuts = [];  // [start, duration]
       const put = CanvasRenderingContext2D.prototype.putImageData;
       CanvasRenderingContext2D.prototype.putImageData = function (...args) {
@@ -512,8 +512,7 @@ async function measure(browser, base, before) {
         put.apply(this, args);
         window.praxiPuts.push([from, performance.now() - from]);
       };
-      if (before) before();
-    },
+    }],
   });
   await page.waitForFunction(() => window.praxiFrameTimes.length >= 600, { timeout: 90000, polling: 100 });
   // The copies inside the measured frames: after the first frame's notice, up to the last one's.
@@ -536,8 +535,8 @@ try {
   if (options.bench) {
     figures.runs = [];
     for (let run = 0; run < Number(options.bench); run++) {
-      figures.runs.push(await measure(browser, base, null));
-      figures.runs.push(await measure(browser, base, NO_SIMD));
+      figures.runs.push(await measure(browser, base, []));
+      figures.runs.push(await measure(browser, base, [NO_SIMD]));
     }
     check(figures.runs.length > 0, `${figures.runs.length} measured sessions`);
   } else {
