@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The browser build in headless Chromium: the page, the first 600 pictures
-# bit for bit against the native runner, the keys, the sound and the pacing.
+# of both programs (SIMD served, plain from the single file) bit for bit
+# against the native runner, the keys, touch on a phone, the fit to the
+# screen, restart, offline, the sound and the pacing. The phone page's
+# picture goes to docs/images/web-phone.png when its pixels change.
 # Needs the Release build's runner (the suite's first stage builds it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -365,6 +365,26 @@ async function phone(browser, base) {
   check((await routinesSince(page, routines))[0] !== undefined, 'tap on the picture: the next routine starts',
     (await routinesSince(page, routines)).join(', '));
 
+  // Full screen: the largest step, centred, the panel away until a tap,
+  // which brings it back and is no command.
+  await page.tap('#fullscreen');
+  await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 5000 }).catch(() => {});
+  const full = await page.evaluate(() => {
+    const c = document.getElementById('canvas').getBoundingClientRect();
+    return { on: !!document.fullscreenElement, panel: getComputedStyle(document.getElementById('panel')).display,
+      step: c.width * devicePixelRatio / 256, dx: c.left - (innerWidth - c.right), dy: c.top - (innerHeight - c.bottom),
+      largest: Math.floor((innerWidth - 16) * devicePixelRatio / 256), routines: window.praxiRoutines.length };
+  });
+  check(full.on && full.panel === 'none' && Math.abs(full.step - full.largest) < 0.01 &&
+    Math.abs(full.dx) < 1 && Math.abs(full.dy) < 1, 'full screen: the largest step, centred, no panel',
+    `step ${full.step.toFixed(2)} of ${full.largest}, off centre by ${full.dx.toFixed(2)}, ${full.dy.toFixed(2)}`);
+  await page.tap('#canvas');
+  await sleep(600);
+  const back = await page.evaluate(() => [getComputedStyle(document.getElementById('panel')).display,
+    window.praxiRoutines.length]);
+  check(back[0] !== 'none' && back[1] === full.routines, 'full screen: a tap brings the panel back and gives no command');
+  await page.evaluate(() => document.exitFullscreen());
+
   await page.tap('#controls button[data-key="27"]');
   const ended = await page.waitForFunction(() => window.praxiState() === 'ended', { timeout: 10000 })
     .then(() => true, () => false);
