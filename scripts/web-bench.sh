@@ -10,14 +10,18 @@
 # Browser: the page in headless Chromium, RUNS sessions (default 5) of each
 # program (SIMD, and plain with SIMD hidden from the page), the test hook on
 # but no hashing; the present's copy into the page's canvas (putImageData)
-# timed on its own. Native: praxi912-frametimes, RUNS sessions, headless on
-# the virtual clock (no frame sleeps). A session's figure is its mean frame;
-# each side reports the min / median / max of its sessions, and the ratio
-# compares the medians.
+# timed on its own. Native: praxi912-frametimes, NATIVE_RUNS sessions
+# (default 3 x RUNS; each takes a fraction of a second) headless on the
+# virtual clock (no frame sleeps), pinned to core CORE (default the last): a
+# process that moves between cores varies by a third from run to run. A
+# session's figure is its mean frame; each side reports the min / median /
+# max of its sessions, and the ratio compares the medians.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 runs=${RUNS:-5}
+native_runs=${NATIVE_RUNS:-$((3 * runs))}
+core=${CORE:-$(($(nproc) - 1))}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target praxi912-frametimes
 scripts/web.sh --build-only
@@ -25,12 +29,12 @@ scripts/web.sh --build-only
 node web/test/page.test.mjs --site build-web --bench "$runs" --figures build-web/web-figures.json
 native=build-web/native-frames
 rm -rf "$native" && mkdir -p "$native"
-for run in $(seq "$runs"); do
-  build/tools/frametimes/praxi912-frametimes -n 601 >"$native/$run.txt"
+for run in $(seq "$native_runs"); do
+  taskset -c "$core" build/tools/frametimes/praxi912-frametimes -n 601 >"$native/$run.txt"
 done
-python3 - "$ROOT" "$native" <<'EOF'
+python3 - "$ROOT" "$native" "$core" <<'EOF'
 import datetime, glob, json, os, re, statistics, subprocess, sys
-root, native_dir = sys.argv[1], sys.argv[2]
+root, native_dir, core = sys.argv[1], sys.argv[2], sys.argv[3]
 figures = json.load(open(os.path.join(root, "build-web", "web-figures.json")))
 runs, sizes = figures["runs"], figures["sizes"]
 
@@ -69,8 +73,8 @@ md = ["## Browser", "",
       "| measure | figure | goal | result |", "|---|---|---|---|",
       "| browser, SIMD program (%d sessions) | %s | | |" % (len(browser["simd"]), cell(browser["simd"])),
       "| browser, plain program (%d sessions) | %s | | |" % (len(browser["plain"]), cell(browser["plain"])),
-      "| native, the same frames (%d sessions) | %s | steady to ±10 %% | %s (±%.1f %%) |" % (
-          len(native), cell(native), met(steady <= 10), steady),
+      "| native, the same frames (%d sessions on core %s) | %s | steady to ±10 %% | %s (±%.1f %%) |" % (
+          len(native), core, cell(native), met(steady <= 10), steady),
       "| browser (SIMD) against native, medians | %.2f × | ≤ 2.5 × | %s |" % (ratio["simd"], met(ratio["simd"] <= 2.5)),
       "| browser (plain) against native, medians | %.2f × | | |" % ratio["plain"],
       "| of a SIMD browser frame: the present's copy into the page's canvas (putImageData) | %s, %s | | |" % (
