@@ -10,18 +10,18 @@
 # Browser: the page in headless Chromium, RUNS sessions (default 5) of each
 # program (SIMD, and plain with SIMD hidden from the page), the test hook on
 # but no hashing; the present's copy into the page's canvas (putImageData)
-# timed on its own. Native: praxi912-frametimes, NATIVE_RUNS sessions
-# (default 3 x RUNS; each takes a fraction of a second) headless on the
-# virtual clock (no frame sleeps), pinned to core CORE (default the one most
-# idle over a second before they start): a process that moves between cores,
-# or shares a busy one, varies by a third from run to run. A
-# session's figure is its mean frame; each side reports the min / median /
-# max of its sessions, and the ratio compares the medians.
+# timed on its own. Native: praxi912-frametimes, three sessions after each
+# browser SIMD session (each takes a fraction of a second), so both sides
+# meet the same load, headless on the virtual clock (no frame sleeps),
+# pinned to core CORE (default the one most idle over a second before the
+# run): a process that moves between cores, or shares a busy one, varies by
+# a third from run to run. A session's figure is its mean frame; each side
+# reports the min / median / max of its sessions, and the ratio compares the
+# medians.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 runs=${RUNS:-5}
-native_runs=${NATIVE_RUNS:-$((3 * runs))}
 # The core with the most idle time over one second, from /proc/stat.
 idlest_core() {
   python3 -c '
@@ -40,16 +40,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target praxi912-frametimes
 scripts/web.sh --build-only
 (cd web && npm ci --no-audit --no-fund --silent)
-node web/test/page.test.mjs --site build-web --bench "$runs" --figures build-web/web-figures.json
-native=build-web/native-frames
-rm -rf "$native" && mkdir -p "$native"
 core=${CORE:-$(idlest_core)}
-for run in $(seq "$native_runs"); do
-  taskset -c "$core" build/tools/frametimes/praxi912-frametimes -n 601 >"$native/$run.txt"
-done
-python3 - "$ROOT" "$native" "$core" <<'EOF'
-import datetime, glob, json, os, re, statistics, subprocess, sys
-root, native_dir, core = sys.argv[1], sys.argv[2], sys.argv[3]
+node web/test/page.test.mjs --site build-web --bench "$runs" --figures build-web/web-figures.json \
+  --frametimes build/tools/frametimes/praxi912-frametimes --core "$core"
+python3 - "$ROOT" "$core" <<'EOF'
+import datetime, json, os, re, statistics, subprocess, sys
+root, core = sys.argv[1], sys.argv[2]
 figures = json.load(open(os.path.join(root, "build-web", "web-figures.json")))
 runs, sizes = figures["runs"], figures["sizes"]
 
@@ -60,9 +56,7 @@ def cell(values, unit="ms", digits=3):
     lo, mid, hi = spread(values)
     return "%.*f / **%.*f** / %.*f %s" % (digits, lo, digits, mid, digits, hi, unit)
 
-# Native: the frames after the first, as the page reports them.
-native = [statistics.mean([float(v) for v in open(f).read().split()][1:600])
-          for f in sorted(glob.glob(os.path.join(native_dir, "*.txt")))]
+native = [statistics.mean(frames) for frames in figures["native"]]
 by_program = {p: [r for r in runs if r["program"] == p] for p in ("simd", "plain")}
 browser = {p: [statistics.mean(r["frames"]) for r in rs] for p, rs in by_program.items()}
 present = [sum(r["puts"]) / len(r["frames"]) for r in by_program["simd"]]

@@ -4,7 +4,7 @@
 //
 // Each bar fills whole rows or columns, so the kernels write straight into
 // the pixel rows: the same pixels the clipped span operations would set, one
-// row pointer per row instead of one checked store per pixel. On x86 the
+// row pointer per row instead of one checked store per pixel. With SSE2 the
 // blend runs four pixels per step (the switch of IMGKernels.h).
 #include "imaging/RASTER.h"
 

@@ -8,7 +8,10 @@
 //        [--screenshot FILE] [--phone-shot FILE]
 //        (--phone-shot: the phone page, rewritten only when its pixels change)
 //   node web/test/page.test.mjs --site build-web --bench RUNS --figures FILE
-//        (only the measurements: RUNS sessions of each program without hashing)
+//        [--frametimes build/tools/frametimes/praxi912-frametimes --core N]
+//        (only the measurements: RUNS rounds, each a session of each program
+//        without hashing and three native sessions pinned to core N between
+//        them, so both sides meet the same load)
 import { spawn, execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -24,6 +27,8 @@ const { values: options } = parseArgs({
     'phone-shot': { type: 'string' },
     figures: { type: 'string' },
     bench: { type: 'string' },
+    frametimes: { type: 'string' },
+    core: { type: 'string', default: '0' },
   },
 });
 const site = resolve(options.site);
@@ -545,6 +550,12 @@ async function measure(browser, base, before) {
   return times;
 }
 
+// The native frames 1 ... 599 of one session, as the page reports its own.
+function nativeFrames() {
+  const out = execFileSync('taskset', ['-c', options.core, resolve(options.frametimes), '-n', '601'], { encoding: 'utf8' });
+  return out.split('\n').filter(Boolean).map(Number).slice(1, 600);
+}
+
 // ---- Main ------------------------------------------------------------------------
 
 const { server, port } = await serve(site);
@@ -554,8 +565,10 @@ const figures = {};
 try {
   if (options.bench) {
     figures.runs = [];
+    figures.native = [];
     for (let run = 0; run < Number(options.bench); run++) {
       figures.runs.push(await measure(browser, base, []));
+      for (let i = 0; options.frametimes && i < 3; i++) figures.native.push(nativeFrames());
       figures.runs.push(await measure(browser, base, [NO_SIMD]));
     }
     check(figures.runs.length > 0, `${figures.runs.length} measured sessions`);
