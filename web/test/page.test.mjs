@@ -373,7 +373,9 @@ async function phone(browser, base) {
   // Full screen: the largest step, centred, the panel away until a tap,
   // which brings it back and is no command.
   await page.tap('#fullscreen');
-  await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => !!document.fullscreenElement && document.body.classList.contains('hide-panel'),
+    { timeout: 5000 }).catch(() => {});
+  await sleep(300);  // the resize that follows
   const full = await page.evaluate(() => {
     const c = document.getElementById('canvas').getBoundingClientRect();
     return { on: !!document.fullscreenElement, panel: getComputedStyle(document.getElementById('panel')).display,
