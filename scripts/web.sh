@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds PRAXI912 for the browser into build-web/ (PRAXI912.html, .js,
-# .wasm) with Debian's Emscripten and serves it on http://127.0.0.1:8912/
-# until Ctrl-C. --build-only stops after the build.
+# Builds PRAXI912 for the browser into build-web/ with Debian's Emscripten
+# (PRAXI912.html, .js, .wasm and -plain.wasm, the service worker, manifest
+# and icons; praxi912-single.html, all in one file that runs from disk) and
+# serves it on http://127.0.0.1:8912/ until Ctrl-C. --build-only stops after
+# the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -7,11 +7,15 @@
 // present (the fade-to-black pause does not pace at all), so the page never
 // stops responding.
 //
+// Every frame tells the page just before its key poll (Module.praxiPolled),
+// so a key the page presses for a touch stays down until a poll has seen it.
+//
 // Test hook, off unless the page asks for it (?hash=N sets
 // Module.praxiHashFrames; ?hash=0 all but the hashes): the hash of each of the first N presented images,
 // the runner's own, per-frame work times, the routines as they start, and the
 // audio callbacks with their non-silent values, handed to the page's
-// Module.praxiTest.
+// Module.praxiTest. ?hold=N stops the picture at the N-th present (the page
+// stays live), for a screenshot that shows the same picture every time.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -28,11 +32,13 @@ namespace {
 
 // -1 when the page does not ask for the test hook.
 EM_JS(int32_t, hashFramesAsked, (), { return Module.praxiHashFrames | 0; });
+EM_JS(int32_t, holdAsked, (), { return Module.praxiHoldAt | 0; });
 EM_JS(void, reportHash, (uint32_t high, uint32_t low), { Module.praxiTest.hash(high >>> 0, low >>> 0); });
 EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
 EM_JS(void, reportSound, (int32_t nonSilent), { Module.praxiTest.sound(nonSilent); });
 EM_JS(void, reportRoutineName, (const char* name), { Module.praxiTest.routine(UTF8ToString(name)); });
 EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent && Module.praxiFirstPresent(); });
+EM_JS(void, reportPoll, (), { Module.praxiPolled && Module.praxiPolled(); });
 
 // ---- Sleeping ----------------------------------------------------------------
 
@@ -50,6 +56,7 @@ void browserDelay(uint32_t ms) { sleepFor(ms); }
 
 bool firstPresent = true;
 int32_t hashesLeft = 0;
+int32_t presentsToHold = 0;  // 0: never
 
 void browserPresent(const praxi::IMG* image) {
   if (firstPresent) reportFirstPresent();
@@ -59,20 +66,29 @@ void browserPresent(const praxi::IMG* image) {
     const uint64_t h = praxi::hashWords(image->pixels, static_cast<size_t>(image->width) * image->height);
     reportHash(static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(h));
   }
+  if (presentsToHold > 0 && --presentsToHold == 0) {
+    for (;;) emscripten_sleep(1000);
+  }
   if (!sleptSincePresent) sleepFor(1);
   sleptSincePresent = false;
 }
 
-// ---- Test hook ---------------------------------------------------------------
+// ---- Frames ------------------------------------------------------------------
 
+bool tested = false;
 double frameStart = 0;
 
-void measuredFrame() {
-  const double now = emscripten_get_now();
-  if (frameStart > 0) reportFrame(now - frameStart - sleptMs);
-  frameStart = now;
-  sleptMs = 0;
+void framePolled() {
+  if (tested) {
+    const double now = emscripten_get_now();
+    if (frameStart > 0) reportFrame(now - frameStart - sleptMs);
+    frameStart = now;
+    sleptMs = 0;
+  }
+  reportPoll();
 }
+
+// ---- Test hook ---------------------------------------------------------------
 
 void reportRoutine(int32_t step) { reportRoutineName(praxi::PRAXI912_CYCLE[step].name); }
 
@@ -91,9 +107,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void praxiShutDown() { SDL_CloseAudio(); }
 
 int main(int, char**) {
   hashesLeft = hashFramesAsked();
-  const bool tested = hashesLeft >= 0;
-  const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, tested ? measuredFrame : nullptr,
-                                  tested ? reportRoutine : nullptr};
+  presentsToHold = holdAsked();
+  tested = hashesLeft >= 0;
+  const praxi::HOSTHooks hooks = {nullptr, browserDelay, browserPresent, framePolled, tested ? reportRoutine : nullptr};
   if (!praxi::HOSTStart(&hooks, "PRAXI912")) return 1;
   // Every present writes the whole screen, opaque, through SDLDPYBlit: the
   // lock need not read the canvas back, nor either side force the alpha.

@@ -11,7 +11,7 @@
 #include "base/SINE.h"
 #include "base/WRAP.h"
 
-#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+#if defined(PRAXI_SSE2_KERNELS)
 #include <emmintrin.h>  // saturating byte arithmetic for the fade
 #endif
 
@@ -323,7 +323,7 @@ void fade(IMG* img, uint32_t colour, Reporter report) {
   uint32_t* p = img->pixels;
   const size_t n = pixelCount(img);
   size_t i = 0;
-#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+#if defined(PRAXI_SSE2_KERNELS)
   const __m128i by = _mm_set1_epi32(static_cast<int32_t>(c));
   for (; i + 4 <= n; i += 4) {
     __m128i* at = reinterpret_cast<__m128i*>(p + i);

@@ -10,10 +10,15 @@
 
 #include "imaging/IMG.h"
 
-// The SIMD kernels are built for x86 with GCC or Clang; defining
-// PRAXI_PORTABLE_KERNELS builds the plain word forms only (to test them).
+// The SIMD kernels are built for x86 with GCC or Clang. WebAssembly with
+// SIMD (-msimd128 -msse2) takes the SSE2 ones through Emscripten's SSE2
+// headers; the AVX2 ones stay x86's. Defining PRAXI_PORTABLE_KERNELS builds
+// the plain word forms only (to test them).
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && !defined(PRAXI_PORTABLE_KERNELS)
 #define PRAXI_X86_KERNELS 1
+#endif
+#if (defined(PRAXI_X86_KERNELS) || (defined(__wasm_simd128__) && !defined(PRAXI_PORTABLE_KERNELS))) && defined(__SSE2__)
+#define PRAXI_SSE2_KERNELS 1
 #endif
 
 namespace praxi::imgk {

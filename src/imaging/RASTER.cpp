@@ -4,7 +4,7 @@
 //
 // Each bar fills whole rows or columns, so the kernels write straight into
 // the pixel rows: the same pixels the clipped span operations would set, one
-// row pointer per row instead of one checked store per pixel. On x86 the
+// row pointer per row instead of one checked store per pixel. With SSE2 the
 // blend runs four pixels per step (the switch of IMGKernels.h).
 #include "imaging/RASTER.h"
 
@@ -18,7 +18,7 @@
 #include "base/WRAP.h"
 #include "imaging/IMGKernels.h"
 
-#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+#if defined(PRAXI_SSE2_KERNELS)
 #include <emmintrin.h>
 #endif
 
@@ -80,7 +80,7 @@ void blendWordsWrapping(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha)
   }
 }
 
-#if defined(PRAXI_X86_KERNELS) && defined(__SSE2__)
+#if defined(PRAXI_SSE2_KERNELS)
 // Four pixels at a time, each channel in a 16-bit lane: keep * v + alpha * c
 // is at most 255 * 256, so it fits the lane, and the top byte's lanes
 // multiply by 0 and add 0. The words left over go through blendWords.
