@@ -94,8 +94,8 @@ void BM_LinesPerFrame(benchmark::State& state) {
     for (const Line& l : lines) IMGLine(canvas.img, l.x0, l.y0, l.x1, l.y1, ++colour & 0xFFFFFF);
     benchmark::ClobberMemory();
   }
-  state.counters["ns/line"] = benchmark::Counter(static_cast<double>(count) * 1e-9,
-                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns/line"] = benchmark::Counter(
+      static_cast<double>(count) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LinesPerFrame)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK_CAPTURE(BM_Lines, IMGClipLine, IMGClipLine);
@@ -106,7 +106,8 @@ void BM_LinePixelStoresOnly(benchmark::State& state) {
   std::vector<uint32_t> at;
   for (const Line& l : lineSet()) {
     int32_t* points = IMGLinePoints(l.x0, l.y0, l.x1, l.y1);
-    for (int32_t i = 0; i < points[0]; i += 2) at.push_back(static_cast<uint32_t>(points[2 + i] * SIDE + points[1 + i]));
+    for (int32_t i = 0; i < points[0]; i += 2)
+      at.push_back(static_cast<uint32_t>(points[2 + i] * SIDE + points[1 + i]));
     std::free(points);
   }
   std::vector<uint32_t> pixels(WORDS);
@@ -159,10 +160,14 @@ BENCHMARK_CAPTURE(BM_Pass, IMGFade, [](IMG* img, IMG*) { IMGFade(img, 0x010101);
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlow, [](IMG* src, IMG* dst) { IMGFXGlow(src, dst, 3); });
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlare, [](IMG* src, IMG* dst) { IMGFXGlare(src, dst); });
 // The narrower row kernels, as a machine without AVX-512 (or without AVX2) runs them
-BENCHMARK_CAPTURE(BM_Pass, GlowAvx2Rows, [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Avx2); });
-BENCHMARK_CAPTURE(BM_Pass, GlareAvx2Rows, [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Avx2); });
-BENCHMARK_CAPTURE(BM_Pass, GlowWordRows, [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Words); });
-BENCHMARK_CAPTURE(BM_Pass, GlareWordRows, [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Words); });
+BENCHMARK_CAPTURE(BM_Pass, GlowAvx2Rows,
+                  [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, GlareAvx2Rows,
+                  [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, GlowWordRows,
+                  [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Words); });
+BENCHMARK_CAPTURE(BM_Pass, GlareWordRows,
+                  [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Words); });
 // The per-pixel definitions the fast kernels replace
 BENCHMARK_CAPTURE(BM_Pass, ReferenceGlow, [](IMG* src, IMG* dst) { imgk::glowPixels(src, dst, 3); });
 BENCHMARK_CAPTURE(BM_Pass, ReferenceGlare, [](IMG* src, IMG* dst) { imgk::glarePixels(src, dst); });

@@ -19,7 +19,8 @@ void BM_BuildMusicBank(benchmark::State& state) {
     benchmark::DoNotOptimize(bank);
     praxi::MUSICFree(&bank);
   }
-  state.counters["values"] = benchmark::Counter(48.0 * 44100 + 48.0 * 22050, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["values"] =
+      benchmark::Counter(48.0 * 44100 + 48.0 * 22050, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_BuildMusicBank)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 

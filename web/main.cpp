@@ -37,12 +37,12 @@ EM_JS(void, reportHash, (uint32_t high, uint32_t low), { Module.praxiTest.hash(h
 EM_JS(void, reportFrame, (double workMs), { Module.praxiTest.frame(workMs); });
 EM_JS(void, reportSound, (int32_t nonSilent), { Module.praxiTest.sound(nonSilent); });
 EM_JS(void, reportRoutineName, (const char* name), { Module.praxiTest.routine(UTF8ToString(name)); });
-EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent && Module.praxiFirstPresent(); });
-EM_JS(void, reportPoll, (), { Module.praxiPolled && Module.praxiPolled(); });
+EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent&& Module.praxiFirstPresent(); });
+EM_JS(void, reportPoll, (), { Module.praxiPolled&& Module.praxiPolled(); });
 
 // ---- Sleeping ----------------------------------------------------------------
 
-double sleptMs = 0;            // slept since the last frame, for the work time
+double sleptMs = 0;  // slept since the last frame, for the work time
 bool sleptSincePresent = false;
 
 void sleepFor(uint32_t ms) {

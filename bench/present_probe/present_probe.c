@@ -18,7 +18,7 @@
 #include <time.h>
 
 struct Stamp {
-  char kind;  /* 'm' mode, 'p' present, 's' shown */
+  char kind; /* 'm' mode, 'p' present, 's' shown */
   uint64_t ns;
 };
 
@@ -37,7 +37,10 @@ static void writeStamps(void) {
   if (!out) return;
   for (; written < count; ++written) {
     const struct Stamp* s = &stamps[written];
-    fprintf(out, "%s %llu\n", s->kind == 'm' ? "mode" : s->kind == 'p' ? "present" : "shown",
+    fprintf(out, "%s %llu\n",
+            s->kind == 'm'   ? "mode"
+            : s->kind == 'p' ? "present"
+                             : "shown",
             (unsigned long long)s->ns);
   }
   fclose(out);

@@ -6,8 +6,8 @@
 // chain wanders in angle and modulation at the same time. Every 100 frames
 // both are randomised again; the phases move every frame, so the shapes turn
 // and breathe.
-#include "Example.h"
 #include "effects/CSINE.h"
+#include "Example.h"
 
 using namespace praxi;
 

@@ -8,8 +8,8 @@
 // they gather around the ring and the bar instead of crossing them. A second
 // grid draws a small sprite centred on each of its particles. The dust starts
 // in a square inside the ring, so the ring soon holds it in.
-#include "Example.h"
 #include "imaging/GRID2D.h"
+#include "Example.h"
 #include "base/RAND.h"
 
 using namespace praxi;

@@ -5,8 +5,8 @@
 // line. The left two beams turn at the edges by the fixed rule, the right
 // two take new random speeds at every edge they touch; the last one flashes
 // in a new colour every frame. Fading the canvas leaves the sweep as a fan.
-#include "Example.h"
 #include "effects/LASER.h"
+#include "Example.h"
 
 using namespace praxi;
 

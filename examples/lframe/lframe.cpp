@@ -5,8 +5,8 @@
 // Three randomisers place the line: anywhere (heading up and left until it
 // meets an edge), both ends on one edge, or on two neighbouring edges.
 // Fading trails show the sweep; end points are marked by LFRAMEDrawPoints.
-#include "Example.h"
 #include "effects/LFRAME.h"
+#include "Example.h"
 
 using namespace praxi;
 

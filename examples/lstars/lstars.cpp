@@ -4,8 +4,8 @@
 // smoothly. Three fields show the three styles: slow dots falling, streaks
 // rushing diagonally (each trails two steps behind its star), and glyphs of
 // a bitmap font rising, the glyph chosen by the star's pixel row.
-#include "Example.h"
 #include "effects/LSTARS.h"
+#include "Example.h"
 
 using namespace praxi;
 

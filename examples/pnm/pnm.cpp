@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     place(patch.get(), canvas, 64, 64 + (sine(frame * 12) >> 11), 128, 84, false);
     for (int32_t k = 0; k < 4; ++k) {
       const int32_t phase = frame * 8 + k * 256;
-      place(smile.get(), canvas, 104 + (sine(phase) * 96 >> 15), 160 + (sine(phase + 256) * 40 >> 15) , 48, 48, true);
+      place(smile.get(), canvas, 104 + (sine(phase) * 96 >> 15), 160 + (sine(phase + 256) * 40 >> 15), 48, 48, true);
     }
   });
 }

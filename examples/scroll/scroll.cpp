@@ -4,8 +4,8 @@
 // shifts the row inside that glyph, so the text runs smoothly and wraps
 // around for ever. Three scrollers share one canvas: a large opaque row, a
 // small keyed row running backwards over a colour band, and a fast one.
-#include "Example.h"
 #include "effects/SCROLL.h"
+#include "Example.h"
 
 using namespace praxi;
 

@@ -4,8 +4,8 @@
 // the oscillators' phases by their dot steps, so the dots spread along the
 // curve; SINEDOTSStep moves the starting phases on, so the figure winds from
 // frame to frame. Every 150 frames the figure is randomised afresh.
-#include "Example.h"
 #include "effects/SINEDOTS.h"
+#include "Example.h"
 
 using namespace praxi;
 

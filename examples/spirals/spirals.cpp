@@ -5,8 +5,8 @@
 // figures. A particle past maxRadius starts again at a random angle and
 // radius. Two sets share the canvas: white circles, and orange figures with
 // the x angle turning three times as fast.
-#include "Example.h"
 #include "effects/SPIRALS.h"
+#include "Example.h"
 
 using namespace praxi;
 

@@ -18,7 +18,7 @@ void srand(uint32_t seed);  // set the state
 int32_t rand();             // next value, 0 ... 32767
 uint32_t randState();       // the current state (tests and tools)
 
-int32_t randNext(uint32_t& state);                // rand() on the caller's state
+int32_t randNext(uint32_t& state);                  // rand() on the caller's state
 uint32_t randSkip(uint32_t state, uint64_t count);  // the state `count` draws after `state`, in log2(count) steps
 
 }  // namespace praxi

@@ -6,8 +6,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <utility>
 #include <cstdint>
+#include <utility>
 
 namespace praxi {
 
@@ -20,9 +20,7 @@ namespace sine_detail {
 constexpr int64_t Q = 40;
 constexpr int64_t STEP_Q40 = 6746518852LL;  // round(2^40 * 2 * pi / 1024)
 
-constexpr int64_t mulQ(int64_t a, int64_t b) {
-  return static_cast<int64_t>((static_cast<__int128>(a) * b) >> Q);
-}
+constexpr int64_t mulQ(int64_t a, int64_t b) { return static_cast<int64_t>((static_cast<__int128>(a) * b) >> Q); }
 
 // sin(x) by its Taylor series in Q40; x <= pi / 2.
 constexpr int64_t sinQ40(int64_t x) {

@@ -41,15 +41,15 @@ bool CSINEEqual(const CSINE* a, const CSINE* b);  // always false
 CSINE* CSINECopy(const CSINE* c);                 // a new record with the defaults; null for null
 
 // ---- Shape. A refused call changes nothing.
-void CSINESetCount(CSINE* c, int32_t n);          // n >= 1 new white segments in place of the old ones
-void CSINESetColor(CSINE* c, uint32_t colour);    // color and both end points of every segment
-void CSINERandomizeOpen(CSINE* c);                // 10 rand(): parameters and count of an open chain
-void CSINERandomizeClosed(CSINE* c);              // 10 rand(): count, lobes and parameters of a closed loop
-void CSINEStepOpen(CSINE* c);                     // advances both phases and lays out the open chain
-void CSINEStepClosed(CSINE* c);                   // advances the phase and lays out the closed loop
+void CSINESetCount(CSINE* c, int32_t n);        // n >= 1 new white segments in place of the old ones
+void CSINESetColor(CSINE* c, uint32_t colour);  // color and both end points of every segment
+void CSINERandomizeOpen(CSINE* c);              // 10 rand(): parameters and count of an open chain
+void CSINERandomizeClosed(CSINE* c);            // 10 rand(): count, lobes and parameters of a closed loop
+void CSINEStepOpen(CSINE* c);                   // advances both phases and lays out the open chain
+void CSINEStepClosed(CSINE* c);                 // advances the phase and lays out the closed loop
 
 // ---- Drawing, clipped by the image. Refused without segments or image.
-void CSINEDraw(CSINE* c, IMG* img);               // every segment, last first
-void CSINEDrawRays(CSINE* c, IMG* img);           // moves each first end point to img's centre and draws: rays
+void CSINEDraw(CSINE* c, IMG* img);      // every segment, last first
+void CSINEDrawRays(CSINE* c, IMG* img);  // moves each first end point to img's centre and draws: rays
 
 }  // namespace praxi

@@ -26,12 +26,12 @@ struct LASER {
 extern uint8_t LASERDebug;
 
 // ---- Operation family
-LASER* LASERNew();            // all-zero record (LASERSet makes it usable); null when out of memory
-void LASERFree(LASER** b);    // releases the record and nulls *b; refuses a null address or record
+LASER* LASERNew();          // all-zero record (LASERSet makes it usable); null when out of memory
+void LASERFree(LASER** b);  // releases the record and nulls *b; refuses a null address or record
 
 // ---- Set-up. Draws 3 + 4 + 1 rand() values: x0, y0, x1, two speeds, colour.
-void LASERSet(LASER* b, IMG* img);  // attaches img and randomises the beam; ignored for null or empty images
-int32_t LASERRandomSpeed(LASER* b); // +-(rand() % spread + base), sign from a second rand(); 0 when refused
+void LASERSet(LASER* b, IMG* img);   // attaches img and randomises the beam; ignored for null or empty images
+int32_t LASERRandomSpeed(LASER* b);  // +-(rand() % spread + base), sign from a second rand(); 0 when refused
 
 // ---- Stepping and drawing. Refused (nothing changes) without a record or image.
 void LASERStepEdge(LASER* b);    // moves the end point, turning at the edges by the fixed rule

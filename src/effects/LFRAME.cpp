@@ -140,8 +140,7 @@ void moveEndPoint(VEC2D* p, VEC2D* d, int32_t w, int32_t h, int32_t k) {
 }
 
 bool segmentsUsable(const LFRAME* f) {
-  if (f && f->line && f->heading && f->line->p0 && f->line->p1 && f->heading->p0 && f->heading->p1)
-    return true;
+  if (f && f->line && f->heading && f->line->p0 && f->line->p1 && f->heading->p0 && f->heading->p1) return true;
   report();
   return false;
 }

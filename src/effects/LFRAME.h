@@ -19,11 +19,11 @@
 namespace praxi {
 
 struct LFRAME {
-  int32_t width;    // frame width in pixels; 256
-  int32_t height;   // frame height in pixels; 256
-  SEG2D* line;      // the line: positions and colours of its end points
-  SEG2D* heading;   // p0, p1: directions of the line's p0, p1
-  int32_t speed;    // pixels per step, 4 ... 11
+  int32_t width;   // frame width in pixels; 256
+  int32_t height;  // frame height in pixels; 256
+  SEG2D* line;     // the line: positions and colours of its end points
+  SEG2D* heading;  // p0, p1: directions of the line's p0, p1
+  int32_t speed;   // pixels per step, 4 ... 11
 };
 
 // Gate of the error reporter ("LFRAME error\n" on stdout); off, nothing sets it.
@@ -36,7 +36,7 @@ char* LFRAMEToASCII(const LFRAME* f);                // no text form: always nul
 LFRAME* LFRAMEFromASCII(const char* text);           // no text form: always null
 bool LFRAMEEqual(const LFRAME* a, const LFRAME* b);  // same line and heading records and the same speed
 void LFRAMECopyTo(const LFRAME* src, LFRAME* dst);   // dst shares src's line and heading and takes its speed
-LFRAME* LFRAMECopy(const LFRAME* src);               // LFRAMENew, then LFRAMECopyTo (the new pair released); null when refused
+LFRAME* LFRAMECopy(const LFRAME* src);  // LFRAMENew, then LFRAMECopyTo (the new pair released); null when refused
 
 // ---- Placing the line (a new pair each time, the old one kept). Refused for a non-positive frame size.
 void LFRAMERandomize(LFRAME* f);        // 11 rand(): both ends anywhere, both heading up and left

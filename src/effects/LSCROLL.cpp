@@ -35,8 +35,8 @@ int32_t cell(const LFONT* font) {
 
 // Stepping needs a text, a cursor inside it and a font that advances.
 bool ready(const LSCROLL* s) {
-  return s && s->text && s->font && s->cursor && s->font->pen && cell(s->font) != 0 &&
-         s->cursor->index >= 0 && (s->cursor->index < s->cursor->length || s->cursor->length == 0);
+  return s && s->text && s->font && s->cursor && s->font->pen && cell(s->font) != 0 && s->cursor->index >= 0 &&
+         (s->cursor->index < s->cursor->length || s->cursor->length == 0);
 }
 
 bool readyToDraw(const LSCROLL* s) { return ready(s) && s->target; }

@@ -37,16 +37,16 @@ bool LSTARSEqual(const LSTARS* a, const LSTARS* b);  // always false
 LSTARS* LSTARSCopy(const LSTARS* f);                 // a new record with the defaults (nothing copied); null for null
 
 // ---- Stars. A refused call changes nothing.
-void LSTARSSetCount(LSTARS* f, int32_t n);     // n >= 1: n new stars, scattered by LSTARSReset
-void LSTARSReset(LSTARS* f);                   // scatters every star, last first; needs width, height > 0
-void LSTARSRandomize(LSTARS* f, int32_t i);    // two rand(): x in 0 ... width - 1, then y in 0 ... height - 1
-void LSTARSStep(LSTARS* f);                    // moves every star by (dx, dy) and wraps it past the margins
+void LSTARSSetCount(LSTARS* f, int32_t n);   // n >= 1: n new stars, scattered by LSTARSReset
+void LSTARSReset(LSTARS* f);                 // scatters every star, last first; needs width, height > 0
+void LSTARSRandomize(LSTARS* f, int32_t i);  // two rand(): x in 0 ... width - 1, then y in 0 ... height - 1
+void LSTARSStep(LSTARS* f);                  // moves every star by (dx, dy) and wraps it past the margins
 
 // ---- Drawing: each takes img's size first; refused for a null image
-void LSTARSDrawDots(LSTARS* f, IMG* img);      // color at every star's pixel, first star first
-void LSTARSDrawStreaks(LSTARS* f, IMG* img);   // clipped line from each star back two steps, last star first
-void LSTARSDrawGlyphs(LSTARS* f, IMG* img);    // glyph (pixel row % 64) with its corner 16 pixels up and left of
-                                               // each star; a star above the top edge (negative row) draws
-                                               // nothing; refused without a font
+void LSTARSDrawDots(LSTARS* f, IMG* img);     // color at every star's pixel, first star first
+void LSTARSDrawStreaks(LSTARS* f, IMG* img);  // clipped line from each star back two steps, last star first
+void LSTARSDrawGlyphs(LSTARS* f, IMG* img);   // glyph (pixel row % 64) with its corner 16 pixels up and left of
+                                              // each star; a star above the top edge (negative row) draws
+                                              // nothing; refused without a font
 
 }  // namespace praxi

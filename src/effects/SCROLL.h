@@ -28,7 +28,7 @@ struct SCROLL {
 extern uint8_t SCROLLDebug;
 
 // ---- Operation family
-SCROLL* SCROLLNew();          // speed 1, no text, font or image; its cursor walks a built-in text; null when out of memory
+SCROLL* SCROLLNew();  // speed 1, no text, font or image; its cursor walks a built-in text; null when out of memory
 void SCROLLFree(SCROLL** s);  // releases the cursor and the record, nulls *s
 
 // ---- Scrolling. A refused call changes nothing.

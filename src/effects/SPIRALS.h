@@ -28,18 +28,18 @@ struct SPIRALS {
 extern uint8_t SPIRALSDebug;
 
 // ---- Operation family
-SPIRALS* SPIRALSNew();                          // defaults, then SPIRALSSetCount(16); null when out of memory
-void SPIRALSFree(SPIRALS** s);                  // releases the particles and the record, nulls *s
-char* SPIRALSToASCII(const SPIRALS* s);         // no text form: always null
-SPIRALS* SPIRALSFromASCII(const char* text);    // no text form: always null
+SPIRALS* SPIRALSNew();                                  // defaults, then SPIRALSSetCount(16); null when out of memory
+void SPIRALSFree(SPIRALS** s);                          // releases the particles and the record, nulls *s
+char* SPIRALSToASCII(const SPIRALS* s);                 // no text form: always null
+SPIRALS* SPIRALSFromASCII(const char* text);            // no text form: always null
 bool SPIRALSEqual(const SPIRALS* a, const SPIRALS* b);  // always false
-SPIRALS* SPIRALSCopy(const SPIRALS* s);         // a new record with the defaults (nothing copied); null for null
+SPIRALS* SPIRALSCopy(const SPIRALS* s);  // a new record with the defaults (nothing copied); null for null
 
 // ---- Particles. A refused call changes nothing.
-void SPIRALSSetCount(SPIRALS* s, int32_t n);    // n >= 1: n new particles, then SPIRALSReset
-void SPIRALSReset(SPIRALS* s);                  // rebirth of every particle, first to last; needs width, height > 0
-void SPIRALSRebirth(SPIRALS* s, int32_t i);     // two rand(): angle for x in 0 ... 1022, then radius below 1.5 width
-void SPIRALSStep(SPIRALS* s);                   // turns the angles, grows the radii, reborns those past maxRadius
-void SPIRALSDraw(SPIRALS* s);                   // takes image's size, writes color at every particle; refused without image
+void SPIRALSSetCount(SPIRALS* s, int32_t n);  // n >= 1: n new particles, then SPIRALSReset
+void SPIRALSReset(SPIRALS* s);                // rebirth of every particle, first to last; needs width, height > 0
+void SPIRALSRebirth(SPIRALS* s, int32_t i);   // two rand(): angle for x in 0 ... 1022, then radius below 1.5 width
+void SPIRALSStep(SPIRALS* s);                 // turns the angles, grows the radii, reborns those past maxRadius
+void SPIRALSDraw(SPIRALS* s);  // takes image's size, writes color at every particle; refused without image
 
 }  // namespace praxi

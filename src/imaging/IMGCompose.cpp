@@ -130,10 +130,18 @@ void copyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int3
       for (int64_t j = 0; j < r.h; ++j)  // memmove: the same image may hold both rectangles
         std::memmove(rowOf(dst, r.dy + j) + r.dx, rowOf(src, r.sy + j) + r.sx, static_cast<size_t>(r.w) * 4);
       break;
-    case RectOp::Keyed: blit(src, dst, r, keyed); break;
-    case RectOp::Add: blit(src, dst, r, [](uint32_t s, uint32_t d) { return d + s; }); break;
-    case RectOp::AddSat: blit(src, dst, r, addSaturated); break;
-    case RectOp::BlendHalf: blit(src, dst, r, [](uint32_t s, uint32_t d) { return s ? averageHalves(s, d) : d; }); break;
+    case RectOp::Keyed:
+      blit(src, dst, r, keyed);
+      break;
+    case RectOp::Add:
+      blit(src, dst, r, [](uint32_t s, uint32_t d) { return d + s; });
+      break;
+    case RectOp::AddSat:
+      blit(src, dst, r, addSaturated);
+      break;
+    case RectOp::BlendHalf:
+      blit(src, dst, r, [](uint32_t s, uint32_t d) { return s ? averageHalves(s, d) : d; });
+      break;
   }
 }
 
@@ -181,8 +189,7 @@ void copyRowWrap(const IMG* src, IMG* dst, int32_t srcRow, int32_t dstRow, int32
 }
 
 void copyColumnWrap(const IMG* src, IMG* dst, int32_t srcCol, int32_t dstCol, int32_t offset, Reporter report) {
-  if (!hasPixels(src) || !hasPixels(dst) || srcCol < 0 || srcCol >= src->width || dstCol < 0 ||
-      dstCol >= dst->width) {
+  if (!hasPixels(src) || !hasPixels(dst) || srcCol < 0 || srcCol >= src->width || dstCol < 0 || dstCol >= dst->width) {
     report();
     return;
   }

@@ -297,13 +297,15 @@ template <class Block>
   int32_t x = 0;
   for (; x + 8 + ROW_REACH <= width; x += 8) {
     const __m256i c = load8(in + x);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), block(tapsAfter8(left, c, load8(in + x + 1), load8(in + x + 2))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        block(tapsAfter8(left, c, load8(in + x + 1), load8(in + x + 2))));
     left = c;
   }
   for (; x < width; x += 8) {
     const __m256i c = loadFirst8(in + x, width - x);
     const __m256i right = x + 8 < width ? loadFirst8(in + x + 8, width - x - 8) : _mm256_setzero_si256();
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), firstLanes8(width - x), block(tapsBetween8(left, c, right)));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), firstLanes8(width - x),
+                           block(tapsBetween8(left, c, right)));
     left = c;
   }
 }
@@ -353,7 +355,8 @@ struct GlowBlock16 {
     return _mm512_and_si512(_mm512_srl_epi16(n, count), lane);
   }
   [[gnu::target("avx512f,avx512bw")]] __m512i operator()(const Taps16& t) const {
-    const __m512i sum = _mm512_adds_epu8(_mm512_adds_epu8(_mm512_adds_epu8(t.c, shifted(t.a)), shifted(t.b)), shifted(t.d));
+    const __m512i sum =
+        _mm512_adds_epu8(_mm512_adds_epu8(_mm512_adds_epu8(t.c, shifted(t.a)), shifted(t.b)), shifted(t.d));
     return _mm512_maskz_adds_epu8(LOW_BYTE_LANES, sum, shifted(t.e));
   }
 };
@@ -363,7 +366,8 @@ struct GlowBlock16 {
 struct GlareBlock16 {
   [[gnu::target("avx512f,avx512bw")]] __m512i operator()(const Taps16& t) const {
     const __m512i u1 = _mm512_avg_epu8(t.a, t.b), u2 = _mm512_avg_epu8(t.d, t.e), m = _mm512_avg_epu8(u1, u2);
-    const __m512i oddPairs = _mm512_ternarylogic_epi32(t.a, t.b, _mm512_xor_si512(t.d, t.e), (TERN_X ^ TERN_Y) | TERN_Z);
+    const __m512i oddPairs =
+        _mm512_ternarylogic_epi32(t.a, t.b, _mm512_xor_si512(t.d, t.e), (TERN_X ^ TERN_Y) | TERN_Z);
     const __m512i oddHalves = _mm512_ternarylogic_epi32(oddPairs, u1, u2, TERN_X | (TERN_Y ^ TERN_Z));
     const __m512i odd = _mm512_ternarylogic_epi32(oddHalves, m, t.c, TERN_X | (TERN_Y ^ TERN_Z));
     return _mm512_subs_epu8(_mm512_maskz_avg_epu8(LOW_BYTE_LANES, m, t.c), _mm512_and_si512(odd, _mm512_set1_epi8(1)));
@@ -373,7 +377,8 @@ struct GlareBlock16 {
 // A whole row, any width, each block between its neighbours' registers; the
 // first and last blocks take black beyond the row.
 template <class Block>
-[[gnu::target("avx512f,avx512bw")]] inline void blockRow16(const uint32_t* in, uint32_t* out, int32_t width, const Block& block) {
+[[gnu::target("avx512f,avx512bw")]] inline void blockRow16(const uint32_t* in, uint32_t* out, int32_t width,
+                                                           const Block& block) {
   __m512i left = _mm512_setzero_si512(), c = _mm512_maskz_loadu_epi32(firstLanes16(width), in);
   int32_t x = 0;
   for (; x + 32 <= width; x += 16) {
@@ -432,7 +437,8 @@ template <class Word, class BlockRows>
 void eachRow(const IMG* src, IMG* dst, Word word, bool byteBlocks, BlockRows blockRows) {
   const int32_t rows = std::min(src->height, dst->height), cols = std::min(src->width, dst->width);
   if (byteBlocks && cols == src->width) {
-    blockRows(Rows{src->pixels, dst->pixels, rows, cols, static_cast<size_t>(src->width), static_cast<size_t>(dst->width)});
+    blockRows(
+        Rows{src->pixels, dst->pixels, rows, cols, static_cast<size_t>(src->width), static_cast<size_t>(dst->width)});
     return;
   }
   const int32_t lo = std::min(ROW_REACH, cols), hi = std::max(lo, std::min(cols, src->width - ROW_REACH));
@@ -526,8 +532,9 @@ void imgk::glowRows(const IMG* src, IMG* dst, int32_t s, RowKernels kernels) {
   }
   const RowKernels k = std::min(kernels, rowKernels());
   const int32_t shift = std::min(s, NO_SHIFT_LEFT);
-  eachRow(src, dst, GlowWord{shift}, k != RowKernels::Words,
-          [k, shift](const Rows& rows) { k == RowKernels::Avx512 ? glowBlocks16(rows, shift) : glowBlocks8(rows, shift); });
+  eachRow(src, dst, GlowWord{shift}, k != RowKernels::Words, [k, shift](const Rows& rows) {
+    k == RowKernels::Avx512 ? glowBlocks16(rows, shift) : glowBlocks8(rows, shift);
+  });
 }
 
 void imgk::glareRows(const IMG* src, IMG* dst, RowKernels kernels) {

@@ -234,7 +234,9 @@ void readPnmRaster(Bytes& in, Dialect dialect, int32_t type, IMG* img) {
           p[x] = v != 0 ? 0xFFFFFFu : 0;
           break;
         }
-        case 2: p[x] = readValue(in) * 0x010101u; break;
+        case 2:
+          p[x] = readValue(in) * 0x010101u;
+          break;
         case 3: {
           const uint32_t r = readValue(in), g = readValue(in), b = readValue(in);
           p[x] = rgb(r, g, b);
@@ -244,7 +246,9 @@ void readPnmRaster(Bytes& in, Dialect dialect, int32_t type, IMG* img) {
           if (x % 8 == 0) byte = std::max(in.next(), 0);
           p[x] = (byte >> (7 - x % 8)) & 1 ? 0xFFFFFFu : 0;
           break;
-        case 5: p[x] = static_cast<uint32_t>(std::max(in.next(), 0)) * 0x010101u; break;
+        case 5:
+          p[x] = static_cast<uint32_t>(std::max(in.next(), 0)) * 0x010101u;
+          break;
         default: {
           const uint32_t r = std::max(in.next(), 0), g = std::max(in.next(), 0), b = std::max(in.next(), 0);
           p[x] = rgb(r, g, b);

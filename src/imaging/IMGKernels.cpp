@@ -24,10 +24,10 @@ namespace {
 // (more than 2^31) still give the true line between them.
 struct Walk {
   bool xMajor;
-  int64_t major0, minor0;   // start point
-  int64_t majorSign, minorSign;  // -1, 0 or +1
+  int64_t major0, minor0;            // start point
+  int64_t majorSign, minorSign;      // -1, 0 or +1
   int64_t majorLength, minorLength;  // |delta| along each axis, minorLength <= majorLength
-  int64_t error0;  // majorLength / 2
+  int64_t error0;                    // majorLength / 2
 };
 
 Walk walkOf(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -78,8 +78,8 @@ int64_t firstStepWith(const Walk& w, int64_t m) {
   if (w.minorLength == 0) return INT64_MAX;
   if (w.minorLength == w.majorLength) return m;
   const uint64_t l = static_cast<uint64_t>(w.minorLength);
-  const uint64_t need = static_cast<uint64_t>(m - 1) * static_cast<uint64_t>(w.majorLength) +
-                        static_cast<uint64_t>(w.error0);
+  const uint64_t need =
+      static_cast<uint64_t>(m - 1) * static_cast<uint64_t>(w.majorLength) + static_cast<uint64_t>(w.error0);
   return static_cast<int64_t>((need + l - 1) / l);
 }
 
@@ -134,11 +134,10 @@ void put(IMG* img, int32_t x, int32_t y, uint32_t colour) {
   }
 }
 
-
 // The rectangle lies wholly inside the image and is not empty.
 bool rectInside(const IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) {
-  return x >= 0 && y >= 0 && x < img->width && y < img->height && w > 0 && h > 0 &&
-         int64_t{x} + w <= img->width && int64_t{y} + h <= img->height;
+  return x >= 0 && y >= 0 && x < img->width && y < img->height && w > 0 && h > 0 && int64_t{x} + w <= img->width &&
+         int64_t{y} + h <= img->height;
 }
 
 // Per-byte a - b clamped at 0, four lanes in one word. `diff` is the lane-wise
@@ -156,8 +155,7 @@ uint32_t subtractClamped(uint32_t a, uint32_t b) {
 
 LineRun clipLineRun(int32_t width, int32_t height, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   const Walk w = walkOf(x0, y0, x1, y1);
-  const bool ends = x0 >= 0 && x0 < width && y0 >= 0 && y0 < height && x1 >= 0 && x1 < width && y1 >= 0 &&
-                    y1 < height;
+  const bool ends = x0 >= 0 && x0 < width && y0 >= 0 && y0 < height && x1 >= 0 && x1 < width && y1 >= 0 && y1 < height;
   if (ends) return runFrom(w, width, 0, 0, w.majorLength + 1);
 
   // Steps whose major coordinate is inside, then within those the ones whose

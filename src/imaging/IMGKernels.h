@@ -60,9 +60,9 @@ struct LineRun {
   int64_t error, majorLength, minorLength;  // Bresenham state at the first point drawn
 };
 LineRun clipLineRun(int32_t w, int32_t h, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour);  // the tight stepping loop
+void drawLineRun(uint32_t* pixels, const LineRun& run, uint32_t colour);                     // the tight stepping loop
 void lineInside(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour);  // both ends inside img
-int64_t linePointCount(int32_t x0, int32_t y0, int32_t x1, int32_t y1);     // n + 1, the points of the walk
+int64_t linePointCount(int32_t x0, int32_t y0, int32_t x1, int32_t y1);  // n + 1, the points of the walk
 
 void clipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t colour, Reporter report);
 int32_t* linePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Reporter report);

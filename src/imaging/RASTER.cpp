@@ -36,9 +36,7 @@ void report() {
 }
 
 // A record whose table matches its count; an empty table is consistent too.
-bool consistent(const RASTER* r) {
-  return r && r->count >= 0 && (r->count == 0 || r->colours != nullptr);
-}
+bool consistent(const RASTER* r) { return r && r->count >= 0 && (r->count == 0 || r->colours != nullptr); }
 
 // Scrolling and drawing need at least one colour (the modulus).
 bool drawable(const RASTER* r) { return r && r->count > 0 && r->colours != nullptr; }
@@ -72,7 +70,8 @@ void blendWords(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
 // as the blend is defined; blue is not masked, so its overflow stays.
 void blendWordsWrapping(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
   const uint32_t keep = 256u - alpha;
-  const uint32_t red = (colour & 0xFF0000u) * alpha, green = (colour & 0xFF00u) * alpha, blue = (colour & 0xFFu) * alpha;
+  const uint32_t red = (colour & 0xFF0000u) * alpha, green = (colour & 0xFF00u) * alpha,
+                 blue = (colour & 0xFFu) * alpha;
   for (int32_t x = 0; x < n; ++x) {
     const uint32_t v = p[x];
     p[x] = ((((v & 0xFF0000u) * keep + red) >> 8) & 0xFF0000u) | ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u) |

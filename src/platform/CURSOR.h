@@ -21,14 +21,15 @@ struct CURSOR {
 extern uint8_t CURSORDebug;
 
 // ---- Operation family. A null cursor is reported and changes nothing.
-CURSOR* CURSORNew();           // cursor over "MOXA" (length 4, unit 1, step 1); null when out of memory
-void CURSORFree(CURSOR** c);   // releases the record (not its text) and nulls *c; refuses a null address or record
+CURSOR* CURSORNew();          // cursor over "MOXA" (length 4, unit 1, step 1); null when out of memory
+void CURSORFree(CURSOR** c);  // releases the record (not its text) and nulls *c; refuses a null address or record
 
 // ---- Positioning. Stepping and seeking refuse a length <= 0 (no modulus).
-void CURSORSet(CURSOR* c, const char* text, int32_t length, int32_t unit, int32_t step);  // stores them, index 0; mark kept
-void CURSORStep(CURSOR* c);                        // index = (index + step) mod length, kept non-negative
-void CURSORSeek(CURSOR* c, int32_t position);      // index = position mod length, kept non-negative
-void CURSORMark(CURSOR* c);                        // mark = index
-void CURSORRestore(CURSOR* c);                     // index = mark
+void CURSORSet(CURSOR* c, const char* text, int32_t length, int32_t unit,
+               int32_t step);                  // stores them, index 0; mark kept
+void CURSORStep(CURSOR* c);                    // index = (index + step) mod length, kept non-negative
+void CURSORSeek(CURSOR* c, int32_t position);  // index = position mod length, kept non-negative
+void CURSORMark(CURSOR* c);                    // mark = index
+void CURSORRestore(CURSOR* c);                 // index = mark
 
 }  // namespace praxi

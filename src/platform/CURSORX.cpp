@@ -93,8 +93,7 @@ void CURSORXCopyTo(const CURSORX* src, CURSORX* dst) {
   dst->offsetStep = src->offsetStep;
 }
 
-void CURSORXSet(CURSORX* c, int32_t size, int32_t base, int32_t step, int32_t offset,
-                int32_t offsetStep) {
+void CURSORXSet(CURSORX* c, int32_t size, int32_t base, int32_t step, int32_t offset, int32_t offsetStep) {
   if (!c) {
     report();
     return;

@@ -58,11 +58,11 @@ using HOSTSoundTap = void (*)(const uint8_t* buffer, int32_t length);
 void HOSTInstallSoundTap(HOSTSoundTap tap);
 
 // ---- Calls made by the platform layer and the presentation
-uint32_t HOSTTicks();                  // the clock in milliseconds (wraps after 2^32)
-void HOSTDelay(uint32_t ms);           // sleeps ms milliseconds
-void HOSTPresented(const IMG* image);  // reports the image just presented
-void HOSTFrame();                      // reports the end of a frame's drawing and sound
-void HOSTRoutine(int32_t step);        // reports the step of the part sequence about to start
+uint32_t HOSTTicks();                                         // the clock in milliseconds (wraps after 2^32)
+void HOSTDelay(uint32_t ms);                                  // sleeps ms milliseconds
+void HOSTPresented(const IMG* image);                         // reports the image just presented
+void HOSTFrame();                                             // reports the end of a frame's drawing and sound
+void HOSTRoutine(int32_t step);                               // reports the step of the part sequence about to start
 void HOSTSoundPlayed(const uint8_t* buffer, int32_t length);  // reports a filled device buffer (audio thread)
 
 }  // namespace praxi

@@ -93,7 +93,9 @@ SDL_Surface* surfaceOver(const IMG* image, int32_t w, int32_t h, uint32_t r, uin
 // image would be read as RGBA bytes with a transparent alpha.
 [[maybe_unused]] void copyIntoScreen(const IMG* image, int32_t w, int32_t h) {
   const SDL_PixelFormat* f = screen->format;
-  if (f->BitsPerPixel != 32 || !f->Rmask || !f->Gmask || !f->Bmask || screen->w < w || screen->h < h || SDL_LockSurface(screen) != 0) return;
+  if (f->BitsPerPixel != 32 || !f->Rmask || !f->Gmask || !f->Bmask || screen->w < w || screen->h < h ||
+      SDL_LockSurface(screen) != 0)
+    return;
   // Each channel goes to its mask's place by a multiply with the mask's
   // lowest bit, the same as a shift: vector code multiplies four lanes at
   // once, but shifts by a count known only at run time lane by lane. The
@@ -102,7 +104,8 @@ SDL_Surface* surfaceOver(const IMG* image, int32_t w, int32_t h, uint32_t r, uin
   const uint32_t r = lowestBit(f->Rmask), g = lowestBit(f->Gmask), b = lowestBit(f->Bmask), opaque = f->Amask;
   for (int32_t y = 0; y < h; ++y) {
     const uint32_t* from = image->pixels + static_cast<size_t>(y) * image->width;
-    uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + static_cast<size_t>(y) * screen->pitch);
+    uint32_t* to =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + static_cast<size_t>(y) * screen->pitch);
     for (int32_t x = 0; x < w; ++x) {
       const uint32_t p = from[x];
       to[x] = ((p >> 16) & 0xFFu) * r | ((p >> 8) & 0xFFu) * g | (p & 0xFFu) * b | opaque;

@@ -13,12 +13,12 @@ struct SDLKBD {
 };
 
 // ---- Operation family
-SDLKBD* SDLKBDNew();                           // the single keyboard; null without a display or memory
-void SDLKBDFree(SDLKBD** keyboard);            // releases it and nulls *keyboard; ignores null
-char* SDLKBDToASCII(const SDLKBD* keyboard);   // new empty text for a keyboard (free it); null for null
-SDLKBD* SDLKBDFromASCII(const char* text);     // never creates a keyboard: always null
+SDLKBD* SDLKBDNew();                                 // the single keyboard; null without a display or memory
+void SDLKBDFree(SDLKBD** keyboard);                  // releases it and nulls *keyboard; ignores null
+char* SDLKBDToASCII(const SDLKBD* keyboard);         // new empty text for a keyboard (free it); null for null
+SDLKBD* SDLKBDFromASCII(const char* text);           // never creates a keyboard: always null
 bool SDLKBDEqual(const SDLKBD* a, const SDLKBD* b);  // true when both are the same non-null record
-SDLKBD* SDLKBDCopy(const SDLKBD* keyboard);    // never copies: always null
+SDLKBD* SDLKBDCopy(const SDLKBD* keyboard);          // never copies: always null
 
 // ---- Keyboard
 void SDLKBDGetKey(SDLKBD* keyboard);  // drains SDL's event queue into keys[0]; ignores null or no display

@@ -19,8 +19,8 @@
 
 namespace praxi {
 
-constexpr int32_t SDLQUIT_NONE = -1;   // nothing asked the program to stop
-constexpr int32_t SDLQUIT_CLOSE = 0;   // the window's close request: a normal end
+constexpr int32_t SDLQUIT_NONE = -1;     // nothing asked the program to stop
+constexpr int32_t SDLQUIT_CLOSE = 0;     // the window's close request: a normal end
 constexpr int32_t SDLQUIT_SIGNAL = 128;  // signal N asks for status 128 + N, as shells report it
 constexpr int32_t SDLQUIT_HANGUP = 1;    // SIGHUP's number, for Windows, which has no SIGHUP
 

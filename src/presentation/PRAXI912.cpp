@@ -74,9 +74,9 @@ constexpr uint32_t SEED = 274286129u;
 // What the start-up makes and no other file reads. The last two nothing
 // reads at all; [[gnu::used]] keeps them held until the process ends, as
 // every other object made here is.
-SDLDPY* display = nullptr;   // the single display, 256 x 256
-SDLKBD* keyboard = nullptr;  // the single keyboard; keys[0] read once a frame
-IMG* glowImage = nullptr;    // the canvas after glow, or a plain copy; W x H
+SDLDPY* display = nullptr;                    // the single display, 256 x 256
+SDLKBD* keyboard = nullptr;                   // the single keyboard; keys[0] read once a frame
+IMG* glowImage = nullptr;                     // the canvas after glow, or a plain copy; W x H
 [[gnu::used]] LFONT* fontClipArt = nullptr;   // 16 x 16 clip-art font, no target; never drawn
 [[gnu::used]] RASTER* startupBars = nullptr;  // one raster-bar set, made for its random draw; never drawn
 
@@ -150,25 +150,25 @@ uint32_t PRAXI912Colour(int32_t index) {
 }
 
 void PRAXI912Init() {
-  SDLQUITWatchSignals();  // before SDL's video starts: a signal from now on ends the run
-  display = SDLDPYNew();    // step 1: opens 256 x 256 itself
-  keyboard = SDLKBDNew();   // step 2: needs the display
-  audio = SDLSNDNew();      // step 3: null leaves the program silent, with no message
+  SDLQUITWatchSignals();         // before SDL's video starts: a signal from now on ends the run
+  display = SDLDPYNew();         // step 1: opens 256 x 256 itself
+  keyboard = SDLKBDNew();        // step 2: needs the display
+  audio = SDLSNDNew();           // step 3: null leaves the program silent, with no message
   SDLDPYSetMode(display, W, H);  // step 4: the mode again, with the program's constants
   requireDisplay();
   SDLQUITWatchClose();  // once the video runs: the classic SDL clears the event filter as its video starts
   canvas = newImage(display->width, display->height);  // step 5
   glowImage = newImage(W, H);
   glareImage = newImage(W, H);
-  srand(SEED);  // step 6: no random number is drawn before this
+  srand(SEED);                // step 6: no random number is drawn before this
   startupBars = RASTERNew();  // step 7: advances the random sequence by one
   RASTERSetSize(startupBars, canvas->width);
-  font8 = newFont(font8_TEXT, 8, canvas);        // step 8
-  font16 = newFont(font16_TEXT, 16, canvas);     // step 9
+  font8 = newFont(font8_TEXT, 8, canvas);            // step 8
+  font16 = newFont(font16_TEXT, 16, canvas);         // step 9
   fontClipArt = newFont(clipart_TEXT, 16, nullptr);  // step 10: never drawn
-  PRAXI912BuildMusic();     // step 11: the music object and its 96 instruments
-  FPSTarget = 25;  // step 12
-  palette = SAMPLENew();  // step 13
+  PRAXI912BuildMusic();                              // step 11: the music object and its 96 instruments
+  FPSTarget = 25;                                    // step 12
+  palette = SAMPLENew();                             // step 13
   SAMPLESetSize(palette, PALETTE_SIZE);
   PRAXI912FillPalette(palette);
 }

@@ -31,25 +31,25 @@ constexpr int32_t H = 256;  // screen height
 
 // ---- Shared objects, made by PRAXI912Init
 // The display, the keyboard and the objects nothing else reads stay in PRAXI912.cpp.
-extern SDLSND* audio;       // the audio output; null when the device failed (silent run)
-extern MUSIC* music;        // the sequencer with its 96 instruments; every routine sets its period
-extern IMG* canvas;         // what every routine draws into; the display's size
-extern IMG* glareImage;     // the glowed canvas after glare, or a plain copy: shown while an effect is on; W x H
-extern LFONT* font8;        // 8 x 8 vector font, target canvas
-extern LFONT* font16;       // 16 x 16 wire font, target canvas: letters, read-out, captions
-extern SAMPLE* palette;     // 1536-colour hue wheel, green > cyan > blue > magenta > red > yellow > green
+extern SDLSND* audio;    // the audio output; null when the device failed (silent run)
+extern MUSIC* music;     // the sequencer with its 96 instruments; every routine sets its period
+extern IMG* canvas;      // what every routine draws into; the display's size
+extern IMG* glareImage;  // the glowed canvas after glare, or a plain copy: shown while an effect is on; W x H
+extern LFONT* font8;     // 8 x 8 vector font, target canvas
+extern LFONT* font16;    // 16 x 16 wire font, target canvas: letters, read-out, captions
+extern SAMPLE* palette;  // 1536-colour hue wheel, green > cyan > blue > magenta > red > yellow > green
 
 // ---- Flags the keys control
-extern bool nextPart;       // space sets it; the frame loop clears it and leaves the routine
-extern bool showRate;       // "8": frame-rate read-out
-extern bool glow;           // "g": glow stage
-extern bool glare;          // "b": glare stage
-extern bool fade;           // "m": fade trails (true) or clear the canvas after each present
-extern uint32_t fadeStep;   // what the fade subtracts per channel; each routine's set-up sets it
+extern bool nextPart;      // space sets it; the frame loop clears it and leaves the routine
+extern bool showRate;      // "8": frame-rate read-out
+extern bool glow;          // "g": glow stage
+extern bool glare;         // "b": glare stage
+extern bool fade;          // "m": fade trails (true) or clear the canvas after each present
+extern uint32_t fadeStep;  // what the fade subtracts per channel; each routine's set-up sets it
 
 // ---- Start-up and sequence
-void PRAXI912Init();      // start-up; a display that cannot open ends the process with status 1
-[[noreturn]] void PRAXI912Sequence();  // the endless part sequence; never returns
+void PRAXI912Init();                        // start-up; a display that cannot open ends the process with status 1
+[[noreturn]] void PRAXI912Sequence();       // the endless part sequence; never returns
 void PRAXI912FillPalette(SAMPLE* colours);  // writes the 1536 hue-wheel colours into a sample of that size
 uint32_t PRAXI912Colour(int32_t index);     // palette entry at index mod the palette's size; 0 without a palette
 
@@ -59,13 +59,13 @@ uint32_t PRAXI912Colour(int32_t index);     // palette entry at index mod the pa
 // signal: PRAXI912Quit) and the key command. True when the next-part request
 // was set; it is cleared, and the routine must return.
 bool PRAXI912Frame(void (*drawAfterPace)());
-void PRAXI912Pace();          // FPSTick and FPSWait, then the frame-rate read-out when showRate
-void PRAXI912Letters();       // the four bouncing group-name letters, bottom right
-void PRAXI912Present();       // glow, glare, present, then fade or clear the canvas
-void PRAXI912Sound();         // music tick and audio queue top-up, under the audio lock
-void PRAXI912Key(uint8_t key);  // one key command; Esc and "q" blank the screen and exit with status 0
+void PRAXI912Pace();                             // FPSTick and FPSWait, then the frame-rate read-out when showRate
+void PRAXI912Letters();                          // the four bouncing group-name letters, bottom right
+void PRAXI912Present();                          // glow, glare, present, then fade or clear the canvas
+void PRAXI912Sound();                            // music tick and audio queue top-up, under the audio lock
+void PRAXI912Key(uint8_t key);                   // one key command; Esc and "q" blank the screen and exit with status 0
 [[noreturn]] void PRAXI912Quit(int32_t status);  // the way out: PRAXI912Blank, then exit with status
-void PRAXI912Blank();         // 32 presents of the canvas fading by 0x808080: black afterwards
+void PRAXI912Blank();                            // 32 presents of the canvas fading by 0x808080: black afterwards
 
 // ---- Routines
 void PRAXI912Interlude();  // the next word, letter by letter (at most 1001 frames)

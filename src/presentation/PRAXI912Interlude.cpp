@@ -18,7 +18,7 @@ namespace {
 
 uint32_t letterColor = 0xFFFFFFu;  // colour of the current letter; white at start
 
-constexpr int32_t OUTLINES = 8;   // nested outlines per letter
+constexpr int32_t OUTLINES = 8;  // nested outlines per letter
 constexpr int32_t ZOOM_STEP = 2;
 constexpr int32_t ZOOM_END = 40;  // so each letter zooms for 20 frames
 

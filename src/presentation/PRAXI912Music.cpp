@@ -24,11 +24,9 @@
 namespace praxi {
 
 const int32_t PRAXI912Notes[1 + 48] = {
-    48,
-    55,  58,  62,  65,  69,  73,  78,  82,  87,  93,  98,  104,
-    110, 117, 123, 131, 139, 147, 156, 165, 175, 185, 196, 208,
-    220, 233, 247, 262, 277, 294, 311, 330, 349, 370, 392, 415,
-    440, 466, 494, 523, 554, 587, 622, 659, 698, 740, 784, 831,
+    48,  55,  58,  62,  65,  69,  73,  78,  82,  87,  93,  98,  104, 110, 117, 123, 131,
+    139, 147, 156, 165, 175, 185, 196, 208, 220, 233, 247, 262, 277, 294, 311, 330, 349,
+    370, 392, 415, 440, 466, 494, 523, 554, 587, 622, 659, 698, 740, 784, 831,
 };
 
 namespace {
@@ -55,8 +53,8 @@ struct Beat {
   int32_t noiseFades;
   int32_t tailFades;
 };
-constexpr Beat DRUM = {SOUNDSine, 1, 6, 8, 3, 1};        // 8 ... 31 Hz
-constexpr Beat HIHAT = {SOUNDSquare, 5, 8, 16, 5, 5};    // 1152 ... 1520 Hz
+constexpr Beat DRUM = {SOUNDSine, 1, 6, 8, 3, 1};      // 8 ... 31 Hz
+constexpr Beat HIHAT = {SOUNDSquare, 5, 8, 16, 5, 5};  // 1152 ... 1520 Hz
 
 // Instrument k of the bank: a tonal note (no beat) or a beat, at f.
 struct Recipe {
@@ -206,8 +204,10 @@ MUSIC* PRAXI912NewMusicBank(int32_t workers) {
   }
   for (int32_t k = 0; k < BANK_SIZE; ++k) {
     complete = complete && build.made[k] != nullptr;
-    if (complete) MUSICAddInstrument(m, build.made[k]);  // m owns it from here
-    else SAMPLEFree(&build.made[k]);
+    if (complete)
+      MUSICAddInstrument(m, build.made[k]);  // m owns it from here
+    else
+      SAMPLEFree(&build.made[k]);
   }
   SAMPLEFree(&noteFade);
   SAMPLEFree(&beatFade);

@@ -27,7 +27,8 @@ MUSIC* PRAXI912NewMusicBank(int32_t workers = 0);
 // thread switch is the PRAXI_THREADS option (CMake; off for the browser,
 // which has no threads): without it this is 1 and no thread is started.
 int32_t PRAXI912BankWorkers();
-void PRAXI912BuildMusic();      // start-up step: makes the `music` global with its bank
-void PRAXI912SetMusicPeriod(int32_t period);  // frames between music events from the next reload on; ignored without music
+void PRAXI912BuildMusic();  // start-up step: makes the `music` global with its bank
+void PRAXI912SetMusicPeriod(
+    int32_t period);  // frames between music events from the next reload on; ignored without music
 
 }  // namespace praxi

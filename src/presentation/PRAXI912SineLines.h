@@ -13,6 +13,7 @@ struct IMG;
 
 LIST* PRAXI912NewSineLines(int32_t count);  // count new random lines (18 rand() each, in list order)
 void PRAXI912PrepareSineLines(LIST* lines, void (*shape)(SINELINE*));  // last to first: W points, shape, palette colour
-void PRAXI912DrawSineLines(LIST* lines, void (*draw)(const SINELINE*, IMG*, int32_t), int32_t dx);  // last to first: step, draw
+void PRAXI912DrawSineLines(LIST* lines, void (*draw)(const SINELINE*, IMG*, int32_t),
+                           int32_t dx);  // last to first: step, draw
 
 }  // namespace praxi

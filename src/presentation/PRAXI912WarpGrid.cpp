@@ -21,12 +21,12 @@ namespace {
 // from point (c, r) to (c + 1, r), the last collapsed onto its start; then
 // 32r + 16 + c, the vertical ones from (c, r) down to (c, r + 1). Row 16 has
 // only its horizontal segments, 512 ... 527.
-constexpr int32_t COLUMNS = 16;       // points per row
-constexpr int32_t ROWS = 17;          // rows of points
-constexpr int32_t CELL = 16;          // pixels between neighbouring points
-constexpr int32_t ROW_STRIDE = 32;    // segments per row of cells
+constexpr int32_t COLUMNS = 16;     // points per row
+constexpr int32_t ROWS = 17;        // rows of points
+constexpr int32_t CELL = 16;        // pixels between neighbouring points
+constexpr int32_t ROW_STRIDE = 32;  // segments per row of cells
 constexpr int32_t SEGMENTS = ROW_STRIDE * (ROWS - 1) + COLUMNS;
-constexpr int32_t CENTRE = 128;       // the grid turns about its point (128, 128)
+constexpr int32_t CENTRE = 128;  // the grid turns about its point (128, 128)
 
 SEG2D* segmentAt(const OBJ2D* obj, int32_t k) { return static_cast<SEG2D*>(LISTGet(obj->segments, k)); }
 
@@ -68,8 +68,7 @@ void buildGrid() {
 }
 
 bool gridReady() {
-  return warpGrid && warpMorph && warpGrid->segments->count == SEGMENTS &&
-         warpMorph->segments->count == SEGMENTS;
+  return warpGrid && warpMorph && warpGrid->segments->count == SEGMENTS && warpMorph->segments->count == SEGMENTS;
 }
 
 // A table entry shifted down to a wobble of -8 ... 7 pixels.
@@ -108,7 +107,8 @@ void warp(int32_t f) {
     VEC2D* end = segmentAt(warpMorph, row + COLUMNS - 1)->p1;  // column 16's displacement
     end->x += wobble(wrap::add(fx, 64 * r + 32 * COLUMNS));
     end->y += wobble(wrap::add(fy, 64 * r + 32 * COLUMNS));
-    for (int32_t c = 0; c < COLUMNS - 1; ++c) moveTo(segmentAt(warpMorph, row + c)->p1, segmentAt(warpMorph, row + c + 1)->p0);
+    for (int32_t c = 0; c < COLUMNS - 1; ++c)
+      moveTo(segmentAt(warpMorph, row + c)->p1, segmentAt(warpMorph, row + c + 1)->p0);
   }
   for (int32_t r = 0; r < ROWS - 1; ++r) {
     for (int32_t c = 0; c < COLUMNS; ++c) {

@@ -15,7 +15,7 @@ LIST* waveLines = nullptr;  // made on the first run; the lines keep their phase
 
 void PRAXI912Waves() {
   if (!waveLines) waveLines = PRAXI912NewSineLines(5);
-  PRAXI912PrepareSineLines(waveLines, nullptr);  // the random per-point steps stay
+  PRAXI912PrepareSineLines(waveLines, nullptr);                    // the random per-point steps stay
   fadeStep = static_cast<uint32_t>((rand() & 7) + 1) * 0x010101u;  // trails of 32 to 255 frames
   // music: no period of its own; it keeps the interlude's 16
   PRAXI912Blank();

@@ -7,12 +7,12 @@ namespace praxi {
 const char wordList[] =
     "MOXA\n"
     "DEMO\n"
-    "0912\n"           // release number
-    "HIGH VALLEY\n"    // the event
-    "QUELLTAL\n"       // its other name, the one the scroll text uses
+    "0912\n"         // release number
+    "HIGH VALLEY\n"  // the event
+    "QUELLTAL\n"     // its other name, the one the scroll text uses
     "PARTY\n"
-    "20261220\n"       // release date, also the version of the program's record
-    "VALDORIA\n"       // the event's country
+    "20261220\n"  // release date, also the version of the program's record
+    "VALDORIA\n"  // the event's country
     "2026\n"
     "JULY/AUGUST\n"
     "COMPETITION\n"

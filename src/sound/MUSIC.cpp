@@ -116,12 +116,12 @@ void MUSICTick(MUSIC* m) {
   const SAMPLE* instrument = static_cast<const SAMPLE*>(LISTGet(m->instruments, k));
   if (instrument == nullptr) return;
 
-  SAMPLEAdd(placed, instrument);    // its first min(size, length) values, then zeros
-  SAMPLERotateRight(placed, r);     // starts at r; the tail wraps to the front
-  SAMPLEAdd(placed, m->output);     // placed + old
-  SAMPLEShiftLeft(m->output, 1);    // 2 * old
-  SAMPLEAdd(m->output, placed);     // 3 * old + placed
-  SAMPLEShiftRight(m->output, 2);   // three quarters of the old level
+  SAMPLEAdd(placed, instrument);   // its first min(size, length) values, then zeros
+  SAMPLERotateRight(placed, r);    // starts at r; the tail wraps to the front
+  SAMPLEAdd(placed, m->output);    // placed + old
+  SAMPLEShiftLeft(m->output, 1);   // 2 * old
+  SAMPLEAdd(m->output, placed);    // 3 * old + placed
+  SAMPLEShiftRight(m->output, 2);  // three quarters of the old level
 }
 
 }  // namespace praxi

@@ -24,12 +24,13 @@ struct MUSIC {
 extern uint8_t MUSICDebug;
 
 // ---- Operation family
-MUSIC* MUSICNew();                     // countdown 0, period 10, a silent 80000-value loop, no instruments; null when out of memory
-void MUSICFree(MUSIC** m);             // releases the loop, every instrument and the record, nulls *m; refused on null; stop the device first
-char* MUSICToASCII(const MUSIC* m);    // no text form: always null
-MUSIC* MUSICFromASCII(const char* text);  // no text form: always null
+MUSIC* MUSICNew();  // countdown 0, period 10, a silent 80000-value loop, no instruments; null when out of memory
+void MUSICFree(
+    MUSIC** m);  // releases the loop, every instrument and the record, nulls *m; refused on null; stop the device first
+char* MUSICToASCII(const MUSIC* m);               // no text form: always null
+MUSIC* MUSICFromASCII(const char* text);          // no text form: always null
 bool MUSICEqual(const MUSIC* a, const MUSIC* b);  // not compared: always false
-MUSIC* MUSICCopy(const MUSIC* m);      // no copies: always null
+MUSIC* MUSICCopy(const MUSIC* m);                 // no copies: always null
 
 // ---- Sequencer
 void MUSICAddInstrument(MUSIC* m, SAMPLE* s);  // appends s, which m then owns; ignores null

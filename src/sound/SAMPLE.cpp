@@ -93,7 +93,8 @@ int64_t lineBlocks(const LineWalk& w, int32_t y0, int32_t* values) {
   const int64_t q = 4 * w.dy / w.dx, r = 4 * w.dy % w.dx;
   const __m128i rest = _mm_set1_epi32(static_cast<int32_t>(r)), dx = _mm_set1_epi32(static_cast<int32_t>(w.dx));
   const __m128i threshold = _mm_set1_epi32(static_cast<int32_t>(w.threshold));
-  const __m128i steps = _mm_set1_epi32(static_cast<int32_t>(w.step * q)), step = _mm_set1_epi32(static_cast<int32_t>(w.step));
+  const __m128i steps = _mm_set1_epi32(static_cast<int32_t>(w.step * q)),
+                step = _mm_set1_epi32(static_cast<int32_t>(w.step));
   int64_t m = 0;
   for (; m + 4 <= w.dx; m += 4) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(values + m), v);
@@ -214,8 +215,8 @@ void SAMPLERemove(SAMPLE* s, int32_t i) {
 // ---- Block operations
 
 void SAMPLECopyRange(const SAMPLE* src, SAMPLE* dst, int32_t count, int32_t from, int32_t to) {
-  if (!usable(src) || !usable(dst) || from < 0 || to < 0 ||
-      int64_t{from} + count > src->size || int64_t{to} + count > dst->size)
+  if (!usable(src) || !usable(dst) || from < 0 || to < 0 || int64_t{from} + count > src->size ||
+      int64_t{to} + count > dst->size)
     return report();
   if (count <= 0) return;
   // memmove copies backwards exactly when the ranges overlap with from < to.
@@ -344,7 +345,8 @@ void SAMPLEShiftRight(SAMPLE* s, int32_t n) {
 
 void SAMPLEShiftLeft(SAMPLE* s, int32_t n) {
   if (!usable(s) || n < 0 || n > 32) return report();
-  for (int32_t i = 0; i < s->size; ++i) s->data[i] = n == 32 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(s->data[i]) << n);
+  for (int32_t i = 0; i < s->size; ++i)
+    s->data[i] = n == 32 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(s->data[i]) << n);
 }
 
 void SAMPLENormalize(SAMPLE* s, int32_t lo, int32_t hi) {

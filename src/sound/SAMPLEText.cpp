@@ -57,19 +57,27 @@ bool readValue(const char*& p, int32_t& out) {
 
 int32_t clipToWidth(int32_t v, int32_t width) {
   switch (width) {
-    case 8: return std::clamp(v, -128, 127);
-    case 24: return std::clamp(v, -8388608, 8388607);
-    case 32: return std::max(v, -2147483647);
-    default: return std::clamp(v, -32768, 32767);
+    case 8:
+      return std::clamp(v, -128, 127);
+    case 24:
+      return std::clamp(v, -8388608, 8388607);
+    case 32:
+      return std::max(v, -2147483647);
+    default:
+      return std::clamp(v, -32768, 32767);
   }
 }
 
 int32_t bytesOfWidth(int32_t width) {
   switch (width) {
-    case 8: return 1;
-    case 24: return 3;
-    case 32: return 4;
-    default: return 2;
+    case 8:
+      return 1;
+    case 24:
+      return 3;
+    case 32:
+      return 4;
+    default:
+      return 2;
   }
 }
 
@@ -200,8 +208,8 @@ SAMPLE* SAMPLEReadRaw(std::FILE* stream, int32_t width, char order, char sign) {
       if (first == EOF) break;
       const int second = std::fgetc(stream);
       if (second == EOF) break;  // a final odd byte carries no value
-      const uint32_t word = order == 'b' ? (uint32_t(first) << 8) | uint32_t(second)
-                                         : (uint32_t(second) << 8) | uint32_t(first);
+      const uint32_t word =
+          order == 'b' ? (uint32_t(first) << 8) | uint32_t(second) : (uint32_t(second) << 8) | uint32_t(first);
       value = isSigned ? static_cast<int16_t>(word) : static_cast<int32_t>(word) - 32768;
     }
     if (!appendGrowing(s, value)) {

@@ -26,16 +26,16 @@ struct SDLSND {
 };
 
 // ---- Operation family
-SDLSND* SDLSNDNew();                  // inits SDL, opens and starts the device; null when SDL, memory or the device fails
-void SDLSNDFree(SDLSND** snd);        // stops and closes the device, releases the queue (not its samples), nulls *snd
-const char* SDLSNDToASCII(const SDLSND* snd);     // constant empty text (do not free); null for null
-SDLSND* SDLSNDFromASCII(const char* text);        // no text form: always null
+SDLSND* SDLSNDNew();            // inits SDL, opens and starts the device; null when SDL, memory or the device fails
+void SDLSNDFree(SDLSND** snd);  // stops and closes the device, releases the queue (not its samples), nulls *snd
+const char* SDLSNDToASCII(const SDLSND* snd);        // constant empty text (do not free); null for null
+SDLSND* SDLSNDFromASCII(const char* text);           // no text form: always null
 bool SDLSNDEqual(const SDLSND* a, const SDLSND* b);  // true when both are non-null
-SDLSND* SDLSNDCopy(const SDLSND* snd);            // no copies: always null
+SDLSND* SDLSNDCopy(const SDLSND* snd);               // no copies: always null
 
 // ---- Playback
-void SDLSNDPlay(SDLSND* snd);                     // no effect
-void SDLSNDPlaySAMPLE(SDLSND* snd, SAMPLE* s);    // appends s to the queue under SDL's audio lock
+void SDLSNDPlay(SDLSND* snd);                                  // no effect
+void SDLSNDPlaySAMPLE(SDLSND* snd, SAMPLE* s);                 // appends s to the queue under SDL's audio lock
 void SDLSNDCallback(void* user, uint8_t* buffer, int length);  // SDL's fill callback: user is the SDLSND
 
 }  // namespace praxi

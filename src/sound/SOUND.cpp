@@ -35,9 +35,9 @@ void report() {
 }
 
 constexpr int32_t RATE = 44100;
-constexpr int32_t QUARTER = RATE / 4;  // 11025
-constexpr int32_t HALF = RATE / 2;     // 22050
-constexpr int32_t PHASE_ONE = 32768;   // a table step in fixed point
+constexpr int32_t QUARTER = RATE / 4;             // 11025
+constexpr int32_t HALF = RATE / 2;                // 22050
+constexpr int32_t PHASE_ONE = 32768;              // a table step in fixed point
 constexpr int32_t PHASE_TURN = RATE * PHASE_ONE;  // 1445068800
 constexpr int32_t SINE_MAX_FREQ = 21436;          // keeps the fixed-point phase + step below 2^31
 

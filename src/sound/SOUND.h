@@ -16,9 +16,13 @@ namespace praxi {
 extern uint8_t SOUNDDebug;
 
 // ---- Tones
-void SOUNDSine(SAMPLE* s, int32_t freq);    // sine of freq Hz from phase 0, peak 32766; refused unless 1 <= freq <= 21436
-void SOUNDSquare(SAMPLE* s, int32_t freq);  // whole periods of a square wave from index 0, the rest untouched; refused unless 1 <= freq < 44100
-void SOUNDNoise(SAMPLE* s, int32_t rate);   // sample-and-hold noise, a new level about rate times a second; draws 1 + changes rand() values
+void SOUNDSine(SAMPLE* s, int32_t freq);  // sine of freq Hz from phase 0, peak 32766; refused unless 1 <= freq <= 21436
+void SOUNDSquare(
+    SAMPLE* s,
+    int32_t freq);  // whole periods of a square wave from index 0, the rest untouched; refused unless 1 <= freq < 44100
+void SOUNDNoise(
+    SAMPLE* s,
+    int32_t rate);  // sample-and-hold noise, a new level about rate times a second; draws 1 + changes rand() values
 // The same noise drawn from *state (stepped as rand() steps its own) instead
 // of the shared generator; refused when state is null.
 void SOUNDNoiseFrom(SAMPLE* s, int32_t rate, uint32_t* state);

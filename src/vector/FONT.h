@@ -28,8 +28,8 @@ struct FONT {
 extern uint8_t FONTDebug;
 
 // ---- Life cycle
-FONT* FONTNew();              // pen (0, 0), 6 x 6 cells, no sheet or target; null when allocation fails
-void FONTFree(FONT** font);   // releases the sheet and the record, nulls *font
+FONT* FONTNew();             // pen (0, 0), 6 x 6 cells, no sheet or target; null when allocation fails
+void FONTFree(FONT** font);  // releases the sheet and the record, nulls *font
 
 // ---- Characters (refused when font or sheet is missing, or the sheet is 0 wide)
 void FONTDrawChar(FONT* font);        // cell `code` to the pen, keyed (black is transparent), then advances

@@ -36,24 +36,24 @@ struct LFONT {
 extern uint8_t LFONTDebug;
 
 // ---- Life cycle
-LFONT* LFONTNew();                                   // starting values; null when allocation fails
-void LFONTFree(LFONT** font);                        // the vectors, then OBJ2DFree of every glyph first to last, each once; nulls *font
-void LFONTFreeDeep(LFONT** font);                    // the vectors, then OBJ2DListFreeObjects of the glyphs; nulls *font
+LFONT* LFONTNew();                 // starting values; null when allocation fails
+void LFONTFree(LFONT** font);      // the vectors, then OBJ2DFree of every glyph first to last, each once; nulls *font
+void LFONTFreeDeep(LFONT** font);  // the vectors, then OBJ2DListFreeObjects of the glyphs; nulls *font
 
 // ---- Characters and strings
-void LFONTDrawChar(LFONT* font);                     // glyph `code` at the pen, then advances
-void LFONTDrawCharRandomColor(LFONT* font);          // the same, after giving the glyph a random light colour
-void LFONTDrawString(LFONT* font, const char* text); // bytes up to the first newline or the end; no line break
-void LFONTDrawText(LFONT* font, const char* text);   // every byte; a newline returns to the starting x one line down
+void LFONTDrawChar(LFONT* font);                      // glyph `code` at the pen, then advances
+void LFONTDrawCharRandomColor(LFONT* font);           // the same, after giving the glyph a random light colour
+void LFONTDrawString(LFONT* font, const char* text);  // bytes up to the first newline or the end; no line break
+void LFONTDrawText(LFONT* font, const char* text);    // every byte; a newline returns to the starting x one line down
 
 // ---- Numbers, through the glyphs of "0"-"9" and "A"-"F"
-void LFONTDrawNumber(LFONT* font, uint32_t value);   // exactly ten decimal digits, leading zeros
-void LFONTDrawHex8(LFONT* font, uint32_t value);     // the low byte as two hex digits
-void LFONTDrawHex16(LFONT* font, uint32_t value);    // the low 16 bits as four hex digits
-void LFONTDrawHex32(LFONT* font, uint32_t value);    // eight hex digits
+void LFONTDrawNumber(LFONT* font, uint32_t value);  // exactly ten decimal digits, leading zeros
+void LFONTDrawHex8(LFONT* font, uint32_t value);    // the low byte as two hex digits
+void LFONTDrawHex16(LFONT* font, uint32_t value);   // the low 16 bits as four hex digits
+void LFONTDrawHex32(LFONT* font, uint32_t value);   // eight hex digits
 
 // ---- Colours
-void LFONTSetColor(LFONT* font, uint32_t color);     // every non-null glyph, last first
-void LFONTRandomColors(LFONT* font);                 // every non-null glyph its own random light colour, last first
+void LFONTSetColor(LFONT* font, uint32_t color);  // every non-null glyph, last first
+void LFONTRandomColors(LFONT* font);              // every non-null glyph its own random light colour, last first
 
 }  // namespace praxi

@@ -38,9 +38,7 @@ void LISTRemove(LIST* list, int32_t index) { Slots::remove(list, index); }
 void* LISTGet(const LIST* list, int32_t index) { return Slots::get(list, index); }
 void LISTSet(LIST* list, void* item, int32_t index) { Slots::set(list, item, index); }
 
-int32_t LISTFind(const LIST* list, const void* item) {
-  return Slots::find(list, const_cast<void*>(item));
-}
+int32_t LISTFind(const LIST* list, const void* item) { return Slots::find(list, const_cast<void*>(item)); }
 
 LIST* LISTSlice(const LIST* list, int32_t from, int32_t to) { return Slots::slice(list, from, to); }
 void LISTRemoveRange(LIST* list, int32_t from, int32_t to) { Slots::removeRange(list, from, to); }

@@ -20,27 +20,27 @@ struct LIST {
 extern uint8_t LISTDebug;
 
 // ---- Operation family
-LIST* LISTNew();                                  // empty list, capacity 2; null when allocation fails
-void LISTFree(LIST** list);                       // releases slots and record, nulls *list; items untouched
-char* LISTToASCII(const LIST* list);              // no text form: always null
-LIST* LISTFromASCII(const char* text);            // no text form: always null
-bool LISTEqual(const LIST* a, const LIST* b);     // same record, or same count and same pointers; never reports
-LIST* LISTCopy(const LIST* list);                 // new list with the same pointers; null when refused
+LIST* LISTNew();                               // empty list, capacity 2; null when allocation fails
+void LISTFree(LIST** list);                    // releases slots and record, nulls *list; items untouched
+char* LISTToASCII(const LIST* list);           // no text form: always null
+LIST* LISTFromASCII(const char* text);         // no text form: always null
+bool LISTEqual(const LIST* a, const LIST* b);  // same record, or same count and same pointers; never reports
+LIST* LISTCopy(const LIST* list);              // new list with the same pointers; null when refused
 
 // ---- Items
-void LISTPush(LIST* list, void* item);                    // appends, growing when full
-void* LISTPop(LIST* list);                                // removes and answers the last item; null when empty
-void LISTInsert(LIST* list, void* item, int32_t index);   // 0 <= index <= count; later items move up
-void LISTRemove(LIST* list, int32_t index);               // 0 <= index < count; later items move down
-void* LISTGet(const LIST* list, int32_t index);           // item at index; null when out of range
-void LISTSet(LIST* list, void* item, int32_t index);      // replaces the item at index
-int32_t LISTFind(const LIST* list, const void* item);     // lowest index holding item; -1 when none or null
+void LISTPush(LIST* list, void* item);                   // appends, growing when full
+void* LISTPop(LIST* list);                               // removes and answers the last item; null when empty
+void LISTInsert(LIST* list, void* item, int32_t index);  // 0 <= index <= count; later items move up
+void LISTRemove(LIST* list, int32_t index);              // 0 <= index < count; later items move down
+void* LISTGet(const LIST* list, int32_t index);          // item at index; null when out of range
+void LISTSet(LIST* list, void* item, int32_t index);     // replaces the item at index
+int32_t LISTFind(const LIST* list, const void* item);    // lowest index holding item; -1 when none or null
 
 // ---- Ranges
-LIST* LISTSlice(const LIST* list, int32_t from, int32_t to);    // new list of the range; null when refused
-void LISTRemoveRange(LIST* list, int32_t from, int32_t to);     // removes the range
+LIST* LISTSlice(const LIST* list, int32_t from, int32_t to);  // new list of the range; null when refused
+void LISTRemoveRange(LIST* list, int32_t from, int32_t to);   // removes the range
 void LISTInsertRange(const LIST* src, LIST* dst, int32_t from, int32_t to,
-                     int32_t at);                               // inserts src's range into dst before at
-bool LISTGrow(LIST* list);                                      // doubles the capacity; false when refused
+                     int32_t at);  // inserts src's range into dst before at
+bool LISTGrow(LIST* list);         // doubles the capacity; false when refused
 
 }  // namespace praxi

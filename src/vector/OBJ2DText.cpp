@@ -41,8 +41,7 @@ bool isBlank(char c) {
 bool isSeparator(char c) { return isBlank(c) || c == ',' || c == ';'; }
 bool isPunctuation(char c) {
   const int v = static_cast<signed char>(c);
-  const bool printable = (v >= 33 && v <= 47) || (v >= 58 && v <= 64) || (v >= 91 && v <= 96) ||
-                         (v >= 123 && v <= 126);
+  const bool printable = (v >= 33 && v <= 47) || (v >= 58 && v <= 64) || (v >= 91 && v <= 96) || (v >= 123 && v <= 126);
   return printable && c != ',' && c != ';';
 }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -57,7 +56,8 @@ int32_t hexDigit(char c) {
 // Hexadecimal digits up to the first other byte; only the last eight count.
 uint32_t readHex(const char* s, int32_t length) {
   uint32_t value = 0;
-  for (int32_t i = 0; i < length && hexDigit(s[i]) >= 0; ++i) value = value * 16u + static_cast<uint32_t>(hexDigit(s[i]));
+  for (int32_t i = 0; i < length && hexDigit(s[i]) >= 0; ++i)
+    value = value * 16u + static_cast<uint32_t>(hexDigit(s[i]));
   return value;
 }
 
@@ -134,15 +134,24 @@ void takeNumber(Reader& r, uint32_t magnitude) {
   if (!r.segment) return;
   SEG2D* s = r.segment;
   switch (r.coordinate) {
-    case 0: s->p0->x = value; break;
-    case 1: s->p0->y = value; s->p0->color = r.color; break;
-    case 2: s->p1->x = value; break;
+    case 0:
+      s->p0->x = value;
+      break;
+    case 1:
+      s->p0->y = value;
+      s->p0->color = r.color;
+      break;
+    case 2:
+      s->p1->x = value;
+      break;
     default:
       s->p1->y = value;
       s->p1->color = r.color;
       // Finished while no object is open: nowhere to put it.
-      if (r.object) OBJ2DAddSegment(r.object, s);
-      else SEG2DFree(&s);
+      if (r.object)
+        OBJ2DAddSegment(r.object, s);
+      else
+        SEG2DFree(&s);
       r.segment = nullptr;
       break;
   }
@@ -170,8 +179,7 @@ void act(Reader& r, const char* token, int32_t length) {
   } else if (keyword(token, length, "name")) {
     while (isBlank(*r.at)) ++r.at;
     replaceText(textSlot(r, 0), takeLine(r));
-  } else if (keyword(token, length, "version") || keyword(token, length, "author") ||
-             keyword(token, length, "type")) {
+  } else if (keyword(token, length, "version") || keyword(token, length, "author") || keyword(token, length, "type")) {
     const int32_t which = lower(first) == 'v' ? 1 : lower(first) == 'a' ? 2 : 3;
     while (isSeparator(*r.at)) ++r.at;
     replaceText(textSlot(r, which), takeLine(r));

@@ -39,9 +39,7 @@ int32_t slope(const SEG2D* s) {
   return wrap::div(wrap::mul(wrap::sub(s->p1->y, s->p0->y), 256), dx);
 }
 
-int32_t intercept(const SEG2D* s, int32_t m) {
-  return wrap::sub(wrap::mul(s->p0->y, 256), wrap::mul(m, s->p0->x));
-}
+int32_t intercept(const SEG2D* s, int32_t m) { return wrap::sub(wrap::mul(s->p0->y, 256), wrap::mul(m, s->p0->x)); }
 
 // A segment value on the stack, for the scratch copies of the draw calls.
 struct Scratch {

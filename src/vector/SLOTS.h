@@ -16,13 +16,10 @@ struct SlotArray {
   // A record is usable when its counters agree with its storage; a record
   // fresh from calloc (capacity 0, no storage) is usable too.
   static bool usable(const R* r) {
-    return r && r->count >= 0 && r->count <= r->capacity &&
-           (r->capacity == 0 || r->*Slots != nullptr);
+    return r && r->count >= 0 && r->count <= r->capacity && (r->capacity == 0 || r->*Slots != nullptr);
   }
 
-  static bool validRange(const R* r, int32_t from, int32_t to) {
-    return from >= 0 && from < to && to <= r->count;
-  }
+  static bool validRange(const R* r, int32_t from, int32_t to) { return from >= 0 && from < to && to <= r->count; }
 
   static R* make() {
     R* r = static_cast<R*>(std::calloc(1, sizeof(R)));
@@ -172,8 +169,8 @@ struct SlotArray {
   }
 
   static void insertRange(const R* src, R* dst, int32_t from, int32_t to, int32_t at) {
-    if (!usable(src) || !usable(dst) || !validRange(src, from, to) || at < 0 ||
-        at > dst->count || dst->count > INT32_MAX - (to - from)) {
+    if (!usable(src) || !usable(dst) || !validRange(src, from, to) || at < 0 || at > dst->count ||
+        dst->count > INT32_MAX - (to - from)) {
       return Report();
     }
     // Inserting a list into itself reads from a snapshot of the range, so the

@@ -8,7 +8,10 @@ namespace praxi {
 namespace {
 
 TEST(RAND, ReproducesTheClassicSequence) {
-  struct Case { uint32_t seed; int32_t first[3]; };
+  struct Case {
+    uint32_t seed;
+    int32_t first[3];
+  };
   const Case cases[] = {
       {1, {41, 18467, 6334}},
       {274286129, {22610, 26378, 31972}},

@@ -13,10 +13,12 @@ TEST(SINE, QuarterWaveIsMirroredAndNegated) {
 }
 
 TEST(SINE, KnownEntries) {
-  struct Case { int index; int16_t value; };
-  const Case cases[] = {{0, 0},       {21, 4210},   {128, 23170}, {129, 23312},
-                        {183, 29535}, {255, 32766}, {256, 32766}, {511, 0},
-                        {512, 0},     {768, -32766}, {1022, -201}, {1023, 0}};
+  struct Case {
+    int index;
+    int16_t value;
+  };
+  const Case cases[] = {{0, 0},       {21, 4210}, {128, 23170}, {129, 23312},  {183, 29535}, {255, 32766},
+                        {256, 32766}, {511, 0},   {512, 0},     {768, -32766}, {1022, -201}, {1023, 0}};
   for (const Case& c : cases) EXPECT_EQ(SINE_TABLE[c.index], c.value) << c.index;
   EXPECT_EQ(sine(-1), SINE_TABLE[1023]);
   EXPECT_EQ(sine(1024 + 5), SINE_TABLE[5]);

@@ -2,10 +2,10 @@
 // randomisers' orders, colours, rays, refusals.
 #include <gtest/gtest.h>
 
+#include "base/SINE.h"
 #include "effects/CSINE.h"
 #include "effects/EffectsTest.h"
 #include "vector/SEG2D.h"
-#include "base/SINE.h"
 
 namespace praxi::test {
 namespace {

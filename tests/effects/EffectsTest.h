@@ -50,7 +50,8 @@ inline Font makeFont(int32_t cell, int32_t perRow) {
   for (int32_t c = 0; c < 256; ++c)
     for (int32_t y = 0; y < cell; ++y)
       for (int32_t x = 0; x < cell / 2; ++x)
-        IMGSetPixel(font->sheet, (c % perRow) * cell + x, (c / perRow) * cell + y, static_cast<uint32_t>(c + 1) * 0x010101);
+        IMGSetPixel(font->sheet, (c % perRow) * cell + x, (c / perRow) * cell + y,
+                    static_cast<uint32_t>(c + 1) * 0x010101);
   return font;
 }
 

@@ -207,7 +207,7 @@ TEST(LFRAME, CallerSegmentsStayTheCallers) {
     f->line = mine;
     LFRAMECopyTo(f.get(), g.get());  // g refers to the caller's segment too
     EXPECT_EQ(g->line, mine);
-    LFRAMERandomize(g.get());        // and moves on to a pair of its own
+    LFRAMERandomize(g.get());  // and moves on to a pair of its own
     kept.keep(g.get());
   }
   EXPECT_EQ(mine->p1->x, 1);  // still alive: never released by a frame

@@ -6,12 +6,12 @@
 
 #include "Owned.h"
 #include "RandDraws.h"
+#include "base/RAND.h"
+#include "base/SINE.h"
 #include "effects/LSCROLL.h"
 #include "imaging/IMG.h"
-#include "base/RAND.h"
 #include "vector/LIST.h"
 #include "vector/OBJ2D.h"
-#include "base/SINE.h"
 
 namespace praxi {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "Owned.h"
 #include "RandDraws.h"
-#include "effects/LSPIRAL.h"
-#include "imaging/IMG.h"
 #include "base/RAND.h"
 #include "base/SINE.h"
+#include "effects/LSPIRAL.h"
+#include "imaging/IMG.h"
 
 namespace praxi {
 namespace {

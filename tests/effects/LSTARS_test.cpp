@@ -41,11 +41,10 @@ TEST(LSTARS, StepWrapsOnlyOnceTheTrailHasLeft) {
     int32_t dx, dy, x, y;  // pixels; speeds in whole pixels
     int32_t ex, ey;
   } cases[] = {
-      {"down past the bottom margin", 0, 1, 10, 257, 10, -1},
-      {"down, still in the margin", 0, 1, 10, 256, 10, 257},
-      {"up past the top margin", 0, -2, 10, -3, 10, 251},  // margin -4: back at 256 - 4 - 1
-      {"right past the margin", 3, 0, 259, 7, -5, 7},      // margin 6: back at 1 - 6
-      {"left with a negative margin", -3, 0, 8, 7, 249, 7}, // wraps inside the image
+      {"down past the bottom margin", 0, 1, 10, 257, 10, -1}, {"down, still in the margin", 0, 1, 10, 256, 10, 257},
+      {"up past the top margin", 0, -2, 10, -3, 10, 251},    // margin -4: back at 256 - 4 - 1
+      {"right past the margin", 3, 0, 259, 7, -5, 7},        // margin 6: back at 1 - 6
+      {"left with a negative margin", -3, 0, 8, 7, 249, 7},  // wraps inside the image
       {"inside: just moves", 2, 1, 100, 100, 102, 101},
   };
   for (const Case& c : cases) {

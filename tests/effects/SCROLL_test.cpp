@@ -16,7 +16,9 @@ struct Scroller {
   Font font;
   Image image = makeImage(256, 16);
   Scroll scroll{SCROLLNew()};
-  explicit Scroller(int32_t glyph) : font(makeFont(glyph, 16)) { SCROLLSet(scroll.get(), TEXT, font.get(), image.get()); }
+  explicit Scroller(int32_t glyph) : font(makeFont(glyph, 16)) {
+    SCROLLSet(scroll.get(), TEXT, font.get(), image.get());
+  }
 };
 
 TEST(SCROLL, NewWalksTheDefaultTextButHasNothingToDraw) {

@@ -6,10 +6,10 @@
 
 #include "Owned.h"
 #include "RandDraws.h"
-#include "effects/SINELINE.h"
-#include "imaging/IMG.h"
 #include "base/RAND.h"
 #include "base/SINE.h"
+#include "effects/SINELINE.h"
+#include "imaging/IMG.h"
 
 namespace praxi {
 namespace {

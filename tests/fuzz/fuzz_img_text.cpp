@@ -12,8 +12,7 @@ constexpr int64_t MAX_WRITE_BACK = int64_t{1} << 16;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char> text = praxi::fuzzText(data, size);
   praxi::IMG* image = praxi::IMGFromASCII(text.data());
-  if (image != nullptr && int64_t{image->width} * image->height <= MAX_WRITE_BACK)
-    std::free(praxi::IMGToASCII(image));
+  if (image != nullptr && int64_t{image->width} * image->height <= MAX_WRITE_BACK) std::free(praxi::IMGToASCII(image));
   praxi::IMGFree(&image);
   return 0;
 }

@@ -98,26 +98,66 @@ class Harness {
  private:
   void step(int op) {
     switch (op) {
-      case 0: read(); break;
-      case 1: copy(); break;
-      case 2: copyTo(); break;
-      case 3: if (OBJ2D* o = object()) OBJ2DSetColor(o, 0x10101u * in_.next()); break;
-      case 4: place(); break;
-      case 5: pushInto(); break;
-      case 6: freeObject(false); break;
-      case 7: freeObject(true); break;
-      case 8: freeList(); break;
-      case 9: makeFont(); break;
-      case 10: if (!fonts_.empty()) dropFont(in_.next() % fonts_.size()); break;
-      case 11: newFrame(); break;
-      case 12: copyFrame(); break;
-      case 13: copyFrameTo(); break;
-      case 14: randomizeFrame(); break;
-      case 15: moveFrame(); break;
-      case 16: freeFrame(); break;
-      case 17: touchKeptSegment(); break;
-      case 18: drawFont(); break;
-      default: collide(); break;
+      case 0:
+        read();
+        break;
+      case 1:
+        copy();
+        break;
+      case 2:
+        copyTo();
+        break;
+      case 3:
+        if (OBJ2D* o = object()) OBJ2DSetColor(o, 0x10101u * in_.next());
+        break;
+      case 4:
+        place();
+        break;
+      case 5:
+        pushInto();
+        break;
+      case 6:
+        freeObject(false);
+        break;
+      case 7:
+        freeObject(true);
+        break;
+      case 8:
+        freeList();
+        break;
+      case 9:
+        makeFont();
+        break;
+      case 10:
+        if (!fonts_.empty()) dropFont(in_.next() % fonts_.size());
+        break;
+      case 11:
+        newFrame();
+        break;
+      case 12:
+        copyFrame();
+        break;
+      case 13:
+        copyFrameTo();
+        break;
+      case 14:
+        randomizeFrame();
+        break;
+      case 15:
+        moveFrame();
+        break;
+      case 16:
+        freeFrame();
+        break;
+      case 17:
+        touchKeptSegment();
+        break;
+      case 18:
+        drawFont();
+        break;
+      default:
+        collide();
+        break;
     }
   }
 
@@ -183,10 +223,19 @@ class Harness {
     o->scale->x = o->scale->y = in_.next() % 4;
     o->angle = in_.next() * 4;
     switch (in_.next() % 4) {
-      case 0: OBJ2DDraw(o, image_); break;
-      case 1: OBJ2DDrawPoints(o, image_); break;
-      case 2: OBJ2DApplyPosition(o); break;
-      default: OBJ2DTransformPoints(o); OBJ2DFindFarthest(o); break;
+      case 0:
+        OBJ2DDraw(o, image_);
+        break;
+      case 1:
+        OBJ2DDrawPoints(o, image_);
+        break;
+      case 2:
+        OBJ2DApplyPosition(o);
+        break;
+      default:
+        OBJ2DTransformPoints(o);
+        OBJ2DFindFarthest(o);
+        break;
     }
   }
 
@@ -312,9 +361,15 @@ class Harness {
     LFRAME* f = frame();
     if (!f) return;
     switch (in_.next() % 3) {
-      case 0: LFRAMERandomize(f); break;
-      case 1: LFRAMERandomizeEdge(f); break;
-      default: LFRAMERandomizeCorner(f); break;
+      case 0:
+        LFRAMERandomize(f);
+        break;
+      case 1:
+        LFRAMERandomizeEdge(f);
+        break;
+      default:
+        LFRAMERandomizeCorner(f);
+        break;
     }
     keepSegments(f);
   }

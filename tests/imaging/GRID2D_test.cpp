@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Owned.h"
+#include "base/RAND.h"
 #include "imaging/GRID2D.h"
 #include "imaging/IMG.h"
-#include "base/RAND.h"
 
 #include "TestImage.h"
 
@@ -57,10 +57,12 @@ TEST(GRID2D, NewGridPlacesSixteenParticlesLastFirst) {
 
 TEST(GRID2D, PositionsWrapAtEveryFace) {
   constexpr int32_t END = 256 * 65536;
-  struct Case { int32_t p, v, wrapped; };
+  struct Case {
+    int32_t p, v, wrapped;
+  };
   const Case cases[] = {
-      {0xFFC000, 0x8000, 0x4000},         // 255.75 + 0.5 = 0.25
-      {0x2000, -0x4000, END - 0x2000},    // below 0 comes back at the far face
+      {0xFFC000, 0x8000, 0x4000},       // 255.75 + 0.5 = 0.25
+      {0x2000, -0x4000, END - 0x2000},  // below 0 comes back at the far face
       {0x100000, 0x7FFF, 0x107FFF},
       {END - 1, 1, 0},
   };
@@ -117,7 +119,10 @@ TEST(GRID2D, NothingMovesBeforeAnObstacleIsSet) {
 }
 
 TEST(GRID2D, DotsDarkenWithDepthAndTheTargetBecomesTheObstacle) {
-  struct Case { int32_t z; uint32_t colour; };
+  struct Case {
+    int32_t z;
+    uint32_t colour;
+  };
   const Case cases[] = {{0, 0xFFFF00}, {0x10000, 0xFEFE00}, {0x7F8000, 0x808000}, {255 * 65536, 0}};
   for (const Case& c : cases) {
     Image img = makeImage(32, 32);
@@ -131,7 +136,9 @@ TEST(GRID2D, DotsDarkenWithDepthAndTheTargetBecomesTheObstacle) {
 }
 
 TEST(GRID2D, SpritesAreCentredOnTheirParticles) {
-  struct Case { int32_t size, first; };
+  struct Case {
+    int32_t size, first;
+  };
   const Case cases[] = {{3, 9}, {4, 8}};
   for (const Case& c : cases) {
     Image img = makeImage(32, 32), sprite = makeImage(c.size, c.size);

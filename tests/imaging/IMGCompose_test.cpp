@@ -116,12 +116,12 @@ TEST(IMGCompose, NegativeSourceXNarrowsAndShiftsTheCopy) {
 }
 
 TEST(IMGCompose, AddCarriesBetweenChannelsWhileSaturatingAddClamps) {
-  struct Case { uint32_t s, d, add, sat; };
+  struct Case {
+    uint32_t s, d, add, sat;
+  };
   const Case cases[] = {
-      {0x0000FF, 0x000001, 0x000100, 0x0000FF},
-      {0xFF0000, 0x010000, 0x01000000, 0xFF0000},
-      {0x808080, 0x808080, 0x01010100, 0xFFFFFF},
-      {0x102030, 0x010203, 0x112233, 0x112233},
+      {0x0000FF, 0x000001, 0x000100, 0x0000FF},       {0xFF0000, 0x010000, 0x01000000, 0xFF0000},
+      {0x808080, 0x808080, 0x01010100, 0xFFFFFF},     {0x102030, 0x010203, 0x112233, 0x112233},
       {0xFF123456, 0x00000001, 0xFF123457, 0x123457},  // a top byte is dropped by the saturating add only
   };
   for (const Case& c : cases) {
@@ -174,7 +174,8 @@ TEST(IMGCompose, BlendHalfAveragesNonBlackPixelsInside) {
   EXPECT_EQ(IMGGetPixel(dst.get(), 1, 1), 0x7F7F7Fu + 0x081018u);
   EXPECT_EQ(IMGGetPixel(dst.get(), 2, 1), 0x010203u + 0x081018u);
   EXPECT_EQ(IMGGetPixel(dst.get(), 1, 2), 0x102030u);
-  EXPECT_EQ(IMGGetPixel(dst.get(), 2, 2), 0x081018u);  // non-zero through its top byte only: halves to black, top byte 0
+  EXPECT_EQ(IMGGetPixel(dst.get(), 2, 2),
+            0x081018u);  // non-zero through its top byte only: halves to black, top byte 0
   EXPECT_EQ(IMGGetPixel(dst.get(), 0, 0), 0x102030u);
   IMGBlendHalf(src.get(), dst.get(), -2, 0);  // wholly outside: nothing
   EXPECT_EQ(IMGGetPixel(dst.get(), 0, 0), 0x102030u);
@@ -183,7 +184,10 @@ TEST(IMGCompose, BlendHalfAveragesNonBlackPixelsInside) {
 // ---- Rows and columns
 
 TEST(IMGCompose, RowWrapPlacesFromTheOffsetAndWraps) {
-  struct Case { int32_t srcWidth, offset; std::vector<int32_t> columnOfSource; };  // -1: not copied
+  struct Case {
+    int32_t srcWidth, offset;
+    std::vector<int32_t> columnOfSource;
+  };  // -1: not copied
   const Case cases[] = {
       {4, -1, {7, 0, 1, 2}},
       {4, 6, {6, 7, 0, 1}},
@@ -221,15 +225,14 @@ TEST(IMGCompose, RowAndColumnVariants) {
   {
     Image dst = makeImage(2, 3);
     IMGCopyColumnWrap(src.get(), dst.get(), 2, 1, -1);  // source rows 0 ... 2 go to rows 2, 0, 1
-    EXPECT_EQ(words(dst.get()),
-              (std::vector<uint32_t>{0, IMGGetPixel(src.get(), 2, 1), 0, IMGGetPixel(src.get(), 2, 2), 0,
-                                     IMGGetPixel(src.get(), 2, 0)}));
+    EXPECT_EQ(words(dst.get()), (std::vector<uint32_t>{0, IMGGetPixel(src.get(), 2, 1), 0, IMGGetPixel(src.get(), 2, 2),
+                                                       0, IMGGetPixel(src.get(), 2, 0)}));
   }
   {
     Image dst = makeImage(6, 2);
     IMGCopyRow(src.get(), dst.get(), 2, 1);  // opaque, four pixels
-    EXPECT_EQ(words(dst.get()), (std::vector<uint32_t>{0, 0, 0, 0, 0, 0, src->pixels[8], src->pixels[9], src->pixels[10],
-                                                       src->pixels[11], 0, 0}));
+    EXPECT_EQ(words(dst.get()), (std::vector<uint32_t>{0, 0, 0, 0, 0, 0, src->pixels[8], src->pixels[9],
+                                                       src->pixels[10], src->pixels[11], 0, 0}));
   }
 }
 
@@ -247,7 +250,10 @@ TEST(IMGCompose, RowAndColumnIndicesOutsideAreRefused) {
 }
 
 TEST(IMGCompose, AndStaysInsideBothImages) {
-  struct Case { int32_t maskW, maskH, imgW, imgH; int32_t anded; };
+  struct Case {
+    int32_t maskW, maskH, imgW, imgH;
+    int32_t anded;
+  };
   const Case cases[] = {
       {4, 4, 4, 4, 16},
       {8, 8, 4, 4, 16},  // a larger mask stops at the end of img
@@ -393,7 +399,9 @@ TEST(IMGCompose, ScaleEdgeSizes) {
 }
 
 TEST(IMGCompose, RotationSizeAndTurn) {
-  struct Case { int32_t w, h, rw, rh; };
+  struct Case {
+    int32_t w, h, rw, rh;
+  };
   const Case sizes[] = {{10, 10, 14, 14}, {16, 4, 22, 5}, {1, 1, 1, 1}, {0, 3, 0, 4}};
   for (const Case& c : sizes) {
     Image r(IMGRotate(makeImage(c.w, c.h).get(), 100));
@@ -402,7 +410,7 @@ TEST(IMGCompose, RotationSizeAndTurn) {
     EXPECT_EQ(r->height, c.rh);
   }
   Image src = numbered(10, 10);
-  Image half(IMGRotate(src.get(), 0));  // angle 0 turns through half a turn
+  Image half(IMGRotate(src.get(), 0));    // angle 0 turns through half a turn
   Image none(IMGRotate(src.get(), 512));  // and 512 back to (almost) upright
   Image quarter(IMGRotate(src.get(), 256));
   // The centre (5, 5) of the source lands on the centre (7, 7) of the result.
@@ -437,10 +445,12 @@ TEST(IMGCompose, EffectsCopiesBehaveAsTheImageOperations) {
   const Pair pairs[] = {
       {[](IMG* d, const IMG* s) { IMGCopyRectSpaced(s, d, 0, 0, -1, 1, 5, 3, 2, 2); },
        [](IMG* d, const IMG* s) { IMGFXCopyRectSpaced(s, d, 0, 0, -1, 1, 5, 3, 2, 2); }},
-      {[](IMG* d, const IMG* s) { IMGBlendHalf(s, d, 2, -1); }, [](IMG* d, const IMG* s) { IMGFXBlendHalf(s, d, 2, -1); }},
+      {[](IMG* d, const IMG* s) { IMGBlendHalf(s, d, 2, -1); },
+       [](IMG* d, const IMG* s) { IMGFXBlendHalf(s, d, 2, -1); }},
       {[](IMG* d, const IMG* s) { IMGCopyRowWrap(s, d, 0, 3, -2); },
        [](IMG* d, const IMG* s) { IMGFXCopyRowWrap(s, d, 0, 3, -2); }},
-      {[](IMG* d, const IMG* s) { IMGOrRowWrap(s, d, 1, 0, 9); }, [](IMG* d, const IMG* s) { IMGFXOrRowWrap(s, d, 1, 0, 9); }},
+      {[](IMG* d, const IMG* s) { IMGOrRowWrap(s, d, 1, 0, 9); },
+       [](IMG* d, const IMG* s) { IMGFXOrRowWrap(s, d, 1, 0, 9); }},
       {[](IMG* d, const IMG* s) { IMGCopyColumnWrap(s, d, 2, 5, 4); },
        [](IMG* d, const IMG* s) { IMGFXCopyColumnWrap(s, d, 2, 5, 4); }},
       {[](IMG* d, const IMG* s) { IMGCopyRow(s, d, 2, 6); }, [](IMG* d, const IMG* s) { IMGFXCopyRow(s, d, 2, 6); }},
@@ -502,7 +512,8 @@ TEST(IMGCompose, EffectsScaleSamplesPixelCentresAndFillsEverything) {
       IMGFXScale(src.get(), dst.get());
       for (int32_t y = 0; y < 5; ++y)
         for (int32_t x = 0; x < dw; ++x)
-          ASSERT_EQ(IMGGetPixel(dst.get(), x, y), IMGGetPixel(src.get(), (2 * x + 1) * sw / (2 * dw), (2 * y + 1) * 3 / 10))
+          ASSERT_EQ(IMGGetPixel(dst.get(), x, y),
+                    IMGGetPixel(src.get(), (2 * x + 1) * sw / (2 * dw), (2 * y + 1) * 3 / 10))
               << sw << " to " << dw << " at " << x << "," << y;
     }
 }

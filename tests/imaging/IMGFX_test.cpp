@@ -104,7 +104,8 @@ TEST(IMGFXGlow, ChannelsClampIndependently) {
     src->pixels[0] = c.neighbour;
     src->pixels[1] = c.centre;
     IMGFXGlow(src.get(), dst.get(), c.shift);
-    EXPECT_EQ(dst->pixels[1], c.expected) << std::hex << c.centre << " + " << c.neighbour << " >> " << std::dec << c.shift;
+    EXPECT_EQ(dst->pixels[1], c.expected)
+        << std::hex << c.centre << " + " << c.neighbour << " >> " << std::dec << c.shift;
   }
 }
 
@@ -120,23 +121,72 @@ struct FilterCase {
 TEST(IMGFXFilters, OnePixelResponses) {
   const FilterCase cases[] = {
       {"Glare3", IMGFXGlare3, 255, {{{-1, 0}, 63}, {{0, 0}, 127}, {{1, 0}, 63}}},
-      {"Glare7", IMGFXGlare7, 255, {{{-3, 0}, 31}, {{-2, 0}, 31}, {{-1, 0}, 31}, {{0, 0}, 63}, {{1, 0}, 31}, {{2, 0}, 31}, {{3, 0}, 31}}},
+      {"Glare7",
+       IMGFXGlare7,
+       255,
+       {{{-3, 0}, 31}, {{-2, 0}, 31}, {{-1, 0}, 31}, {{0, 0}, 63}, {{1, 0}, 31}, {{2, 0}, 31}, {{3, 0}, 31}}},
       {"Mean3", IMGFXMean3, 255, {{{-1, 0}, 85}, {{0, 0}, 85}, {{1, 0}, 85}}},
-      {"BoxBlurH 2", [](const IMG* s, IMG* d) { IMGFXBoxBlurH(s, d, 2); }, 255,
+      {"BoxBlurH 2",
+       [](const IMG* s, IMG* d) { IMGFXBoxBlurH(s, d, 2); },
+       255,
        {{{-2, 0}, 51}, {{-1, 0}, 51}, {{0, 0}, 51}, {{1, 0}, 51}, {{2, 0}, 51}}},
       {"BoxBlurH 0", [](const IMG* s, IMG* d) { IMGFXBoxBlurH(s, d, 0); }, 200, {{{0, 0}, 200}}},
-      {"BoxBlur 1", [](const IMG* s, IMG* d) { IMGFXBoxBlur(s, d, 1); }, 255,
-       {{{-1, -1}, 28}, {{0, -1}, 28}, {{1, -1}, 28}, {{-1, 0}, 28}, {{0, 0}, 28}, {{1, 0}, 28}, {{-1, 1}, 28}, {{0, 1}, 28}, {{1, 1}, 28}}},
-      {"Smooth", IMGFXSmooth, 255,
-       {{{-1, -1}, 15}, {{0, -1}, 31}, {{1, -1}, 15}, {{-1, 0}, 31}, {{0, 0}, 63}, {{1, 0}, 31}, {{-1, 1}, 15}, {{0, 1}, 31}, {{1, 1}, 15}}},
-      {"Glow7", [](const IMG* s, IMG* d) { IMGFXGlow7(s, d, 1); }, 64,
+      {"BoxBlur 1",
+       [](const IMG* s, IMG* d) { IMGFXBoxBlur(s, d, 1); },
+       255,
+       {{{-1, -1}, 28},
+        {{0, -1}, 28},
+        {{1, -1}, 28},
+        {{-1, 0}, 28},
+        {{0, 0}, 28},
+        {{1, 0}, 28},
+        {{-1, 1}, 28},
+        {{0, 1}, 28},
+        {{1, 1}, 28}}},
+      {"Smooth",
+       IMGFXSmooth,
+       255,
+       {{{-1, -1}, 15},
+        {{0, -1}, 31},
+        {{1, -1}, 15},
+        {{-1, 0}, 31},
+        {{0, 0}, 63},
+        {{1, 0}, 31},
+        {{-1, 1}, 15},
+        {{0, 1}, 31},
+        {{1, 1}, 15}}},
+      {"Glow7",
+       [](const IMG* s, IMG* d) { IMGFXGlow7(s, d, 1); },
+       64,
        {{{-3, 0}, 32}, {{-2, 0}, 32}, {{-1, 0}, 32}, {{0, 0}, 64}, {{1, 0}, 32}, {{2, 0}, 32}, {{3, 0}, 32}}},
-      {"GlowSquare", [](const IMG* s, IMG* d) { IMGFXGlowSquare(s, d, 2); }, 64,
-       {{{-1, -1}, 16}, {{0, -1}, 16}, {{1, -1}, 16}, {{-1, 0}, 16}, {{0, 0}, 64}, {{1, 0}, 16}, {{-1, 1}, 16}, {{0, 1}, 16}, {{1, 1}, 16}}},
-      {"GlowSpan", [](const IMG* s, IMG* d) { IMGFXGlowSpan(s, d, 2, 1); }, 64,  // the centre once more, shifted
+      {"GlowSquare",
+       [](const IMG* s, IMG* d) { IMGFXGlowSquare(s, d, 2); },
+       64,
+       {{{-1, -1}, 16},
+        {{0, -1}, 16},
+        {{1, -1}, 16},
+        {{-1, 0}, 16},
+        {{0, 0}, 64},
+        {{1, 0}, 16},
+        {{-1, 1}, 16},
+        {{0, 1}, 16},
+        {{1, 1}, 16}}},
+      {"GlowSpan",
+       [](const IMG* s, IMG* d) { IMGFXGlowSpan(s, d, 2, 1); },
+       64,  // the centre once more, shifted
        {{{-2, 0}, 32}, {{-1, 0}, 32}, {{0, 0}, 96}, {{1, 0}, 32}, {{2, 0}, 32}}},
-      {"GlowSpan wide", [](const IMG* s, IMG* d) { IMGFXGlowSpan(s, d, INT32_MAX, 2); }, 64,
-       {{{-4, 0}, 16}, {{-3, 0}, 16}, {{-2, 0}, 16}, {{-1, 0}, 16}, {{0, 0}, 80}, {{1, 0}, 16}, {{2, 0}, 16}, {{3, 0}, 16}, {{4, 0}, 16}}},
+      {"GlowSpan wide",
+       [](const IMG* s, IMG* d) { IMGFXGlowSpan(s, d, INT32_MAX, 2); },
+       64,
+       {{{-4, 0}, 16},
+        {{-3, 0}, 16},
+        {{-2, 0}, 16},
+        {{-1, 0}, 16},
+        {{0, 0}, 80},
+        {{1, 0}, 16},
+        {{2, 0}, 16},
+        {{3, 0}, 16},
+        {{4, 0}, 16}}},
       {"BoxBlurH negative", [](const IMG* s, IMG* d) { IMGFXBoxBlurH(s, d, -1); }, 255, {}},
   };
   for (const FilterCase& c : cases) {
@@ -173,12 +223,18 @@ TEST(IMGFXFilters, OutputHasTheSourceSize) {
 TEST(IMGFXFilters, RefusalsReportToIMGFX) {
   Image img = makeImage(4, 4, 0x808080), out = makeImage(4, 4, 5);
   const std::function<void()> refused[] = {
-      [&] { IMGFXGlow(nullptr, out.get(), 3); },     [&] { IMGFXGlow(img.get(), nullptr, 3); },
-      [&] { IMGFXGlow(img.get(), out.get(), -1); },  [&] { IMGFXGlare(nullptr, out.get()); },
-      [&] { IMGFXGlare3(img.get(), nullptr); },       [&] { IMGFXGlare7(nullptr, out.get()); },
-      [&] { IMGFXMean3(nullptr, out.get()); },        [&] { IMGFXSmooth(img.get(), nullptr); },
-      [&] { IMGFXBoxBlurH(nullptr, out.get(), 1); },  [&] { IMGFXBoxBlur(img.get(), out.get(), -1); },
-      [&] { IMGFXGlow7(img.get(), out.get(), -2); },  [&] { IMGFXGlowSquare(nullptr, out.get(), 1); },
+      [&] { IMGFXGlow(nullptr, out.get(), 3); },
+      [&] { IMGFXGlow(img.get(), nullptr, 3); },
+      [&] { IMGFXGlow(img.get(), out.get(), -1); },
+      [&] { IMGFXGlare(nullptr, out.get()); },
+      [&] { IMGFXGlare3(img.get(), nullptr); },
+      [&] { IMGFXGlare7(nullptr, out.get()); },
+      [&] { IMGFXMean3(nullptr, out.get()); },
+      [&] { IMGFXSmooth(img.get(), nullptr); },
+      [&] { IMGFXBoxBlurH(nullptr, out.get(), 1); },
+      [&] { IMGFXBoxBlur(img.get(), out.get(), -1); },
+      [&] { IMGFXGlow7(img.get(), out.get(), -2); },
+      [&] { IMGFXGlowSquare(nullptr, out.get(), 1); },
       [&] { IMGFXGlowSpan(img.get(), out.get(), 1, -1); },
   };
   for (const auto& call : refused) EXPECT_EQ(reported(call), "IMGFX error\n");
@@ -190,8 +246,8 @@ TEST(IMGFXFilters, RefusalsReportToIMGFX) {
 struct Size {
   int32_t w, h;
 };
-const Size SIZES[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 5}, {6, 1}, {9, 2}, {10, 3},
-                      {11, 2}, {12, 1}, {13, 2}, {16, 2}, {17, 3}, {20, 1}, {31, 17}, {256, 256}};
+const Size SIZES[] = {{1, 1},  {1, 7},  {7, 1},  {2, 3},  {3, 2},  {4, 4},  {5, 5},  {6, 1},   {9, 2},
+                      {10, 3}, {11, 2}, {12, 1}, {13, 2}, {16, 2}, {17, 3}, {20, 1}, {31, 17}, {256, 256}};
 
 // Every row kernel this machine runs, narrowest first, with its name.
 std::vector<std::pair<imgk::RowKernels, const char*>> rowKernelsHere() {
@@ -225,8 +281,8 @@ TEST(IMGFXFastPath, EveryRowKernelMatchesTheDefinitionOnRandomImages) {
   for (const Size& size : sizes) {
     Image src = randomImage(gen, size.w, size.h);
     for (const auto& [kernels, name] : rowKernelsHere())
-      expectRowsMatchTheDefinition(src.get(), kernels, std::string(name) + " " + std::to_string(size.w) + "x" +
-                                                           std::to_string(size.h));
+      expectRowsMatchTheDefinition(src.get(), kernels,
+                                   std::string(name) + " " + std::to_string(size.w) + "x" + std::to_string(size.h));
   }
 }
 
@@ -293,15 +349,12 @@ TEST(IMGFXSpans, ClipToTheImage) {
     size_t expected;  // pixels set
   };
   const Case cases[] = {
-      {true, 6, 0, 9, 0},       // y = height
-      {true, -1, 0, 9, 0},
-      {true, 2, -5, 1000, 10},  // the whole row
-      {true, 2, 3, 2, 0},       // start beyond the end
-      {true, 2, 9, 12, 1},
-      {true, 2, 10, 12, 0},
-      {false, 10, 0, 5, 0},     // x = width
-      {false, 3, -5, 1000, 6},
-      {false, 3, INT32_MIN, INT32_MAX, 6},
+      {true, 6, 0, 9, 0},                                // y = height
+      {true, -1, 0, 9, 0},     {true, 2, -5, 1000, 10},  // the whole row
+      {true, 2, 3, 2, 0},                                // start beyond the end
+      {true, 2, 9, 12, 1},     {true, 2, 10, 12, 0},
+      {false, 10, 0, 5, 0},  // x = width
+      {false, 3, -5, 1000, 6}, {false, 3, INT32_MIN, INT32_MAX, 6},
       {false, 0, 5, 5, 1},
   };
   for (const Case& c : cases) {
@@ -329,11 +382,10 @@ TEST(IMGFXSpans, BlendWeights) {
     uint32_t expected;
   };
   const Case cases[] = {
-      {0x123456, 0xFFFFFF, 0, 0x123456},     // keeps the pixel
-      {0x123456, 0xA1B2C3, 256, 0xA1B2C3},   // gives the colour
-      {0x000000, 0xFF7F03, 128, 0x7F3F01},   // halves each channel, rounding down
-      {0xFFFFFF, 0x000000, 128, 0x7F7F7F},
-      {0xFF000000, 0x000000, 0, 0x000000},   // the top byte is not kept
+      {0x123456, 0xFFFFFF, 0, 0x123456},                                         // keeps the pixel
+      {0x123456, 0xA1B2C3, 256, 0xA1B2C3},                                       // gives the colour
+      {0x000000, 0xFF7F03, 128, 0x7F3F01},                                       // halves each channel, rounding down
+      {0xFFFFFF, 0x000000, 128, 0x7F7F7F}, {0xFF000000, 0x000000, 0, 0x000000},  // the top byte is not kept
   };
   for (const Case& c : cases) {
     Image img = makeImage(3, 4, c.pixel);
@@ -363,7 +415,8 @@ TEST(IMGFXCopies, DrawLikeIMGAndReportToIMGFX) {
   int32_t* fromFX = IMGFXLinePoints(-3, 4, 9, -1);
   ASSERT_NE(fromIMG, nullptr);
   ASSERT_NE(fromFX, nullptr);
-  EXPECT_EQ(std::vector<int32_t>(fromIMG, fromIMG + fromIMG[0] + 1), std::vector<int32_t>(fromFX, fromFX + fromFX[0] + 1));
+  EXPECT_EQ(std::vector<int32_t>(fromIMG, fromIMG + fromIMG[0] + 1),
+            std::vector<int32_t>(fromFX, fromFX + fromFX[0] + 1));
   std::free(fromIMG);
   std::free(fromFX);
 

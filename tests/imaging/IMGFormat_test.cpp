@@ -8,13 +8,13 @@
 #include <unistd.h>
 #endif
 
+#include <pthread.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <pthread.h>
 #include <random>
 #include <string>
 #include <thread>
@@ -82,7 +82,10 @@ constexpr uint32_t W = 0xFFFFFF;
 TEST(IMGFormat, TextFormIsExact) {
   std::string seven = "IMG{\nP3\n7 1\n255\n";
   for (int k = 1; k <= 7; ++k) seven += "  0   0   " + std::to_string(k) + (k == 6 || k == 7 ? "\n" : " ");
-  struct Case { Image img; std::string text; };
+  struct Case {
+    Image img;
+    std::string text;
+  };
   Case cases[] = {
       {makeImage(1, 1), "IMG{\nP3\n1 1\n255\n  0   0   0\n}\n"},
       {makeImage(2, 1, {0xFF8000, 0x000001}), "IMG{\nP3\n2 1\n255\n255 128   0   0   0   1\n}\n"},
@@ -115,7 +118,11 @@ TEST(IMGFormat, TextFormReadsBackWhatItWrote) {
 }
 
 TEST(IMGFormat, TextFormReader) {
-  struct Case { std::string text; int32_t w, h; std::vector<uint32_t> pixels; };
+  struct Case {
+    std::string text;
+    int32_t w, h;
+    std::vector<uint32_t> pixels;
+  };
   const Case cases[] = {
       {"xx IMG{\nP3\n2 1\n255\n1 2 3 4 5 6", 2, 1, {0x010203, 0x040506}},  // no closing brace
       // Text in memory always ends: any run of separators, any leading zeros.
@@ -124,7 +131,7 @@ TEST(IMGFormat, TextFormReader) {
       {"IMG{\nP3\n2 2\n255\n9 9 9 1", 2, 2, {0x090909, 0x010000, 0, 0}},  // ends early: the rest is black
       {"IMG{\nP3\n2 1\n255\n", 2, 1, {0, 0}},
       {"IMG{\nP3\n1 1\n255\n256 0 1\n}\n", 1, 1, {0x01000001}},  // no range check
-      {"IMG{\nP3\n1 1\n255\n1,,2;;3}", 1, 1, {0x010203}},       // values apart by any non-digits
+      {"IMG{\nP3\n1 1\n255\n1,,2;;3}", 1, 1, {0x010203}},        // values apart by any non-digits
       {"IMG {\nP3\n0 0\n255\n}\n", 0, 0, {}},
       {"IMG{\nP3\n 2 1\n255\n", 0, 2, {}},  // a blank where digits belong reads as 0, and shifts the rest
   };
@@ -137,16 +144,25 @@ TEST(IMGFormat, TextFormReader) {
       EXPECT_EQ(words(img.get()), c.pixels) << c.text;
     }
   }
-  const char* refused[] = {"IMG{}", "IMG\nP3\n1 1\n255\n1 2 3", "{P3\n1 1\n255\n", "IMG{P3 1 1 255 0 0 0}",
-                           "IMG{\nP3\n99999 99999\n255\n", "IMG{\nP3\n99999999999999999999 1\n255\n", ""};
+  const char* refused[] = {"IMG{}",
+                           "IMG\nP3\n1 1\n255\n1 2 3",
+                           "{P3\n1 1\n255\n",
+                           "IMG{P3 1 1 255 0 0 0}",
+                           "IMG{\nP3\n99999 99999\n255\n",
+                           "IMG{\nP3\n99999999999999999999 1\n255\n",
+                           ""};
   for (const char* text : refused) EXPECT_EQ(IMGFromASCII(text), nullptr) << text;
   EXPECT_EQ(IMGFromASCII(nullptr), nullptr);
 }
 
 TEST(IMGFormat, FindText) {
-  struct Case { const char* text; const char* pattern; int32_t index; };
+  struct Case {
+    const char* text;
+    const char* pattern;
+    int32_t index;
+  };
   const Case cases[] = {
-      {"abcabd", "abd", 6}, {"aab", "ab", 3}, {"abc", "x", 0}, {"xbc", "abc", 0}, {"abc", "", 0},
+      {"abcabd", "abd", 6}, {"aab", "ab", 3}, {"abc", "x", 0},  {"xbc", "abc", 0}, {"abc", "", 0},
       {"abc", "a", 1},      {"", "a", 0},     {"ab", "abc", 0}, {nullptr, "a", 0}, {"a", nullptr, 0},
   };
   for (const Case& c : cases) {
@@ -177,8 +193,8 @@ TEST(IMGFormat, SavePpmWritesHeaderAndThreeBytesAPixel) {
   EXPECT_FALSE(IMGSavePPM(img.get(), nullptr));
   EXPECT_FALSE(IMGSavePPM(nullptr, path.c_str()));
   EXPECT_FALSE(IMGSavePPM(img.get(), "/nonexistent-folder/x.ppm"));
-  if constexpr (!TARGET_WINDOWS) {  // Windows has no full device
-    EXPECT_FALSE(IMGSavePPM(img.get(), "/dev/full"));  // a failed write is no success
+  if constexpr (!TARGET_WINDOWS) {                      // Windows has no full device
+    EXPECT_FALSE(IMGSavePPM(img.get(), "/dev/full"));   // a failed write is no success
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // and the device is not removed
   }
   EXPECT_TRUE(readFile(path).empty());
@@ -209,7 +225,7 @@ TEST(IMGFormat, SavePpmCutShortLeavesNoFile) {
 struct Sample {
   const char* name;
   std::string bytes;
-  size_t headerEnd;  // where the raster starts
+  size_t headerEnd;   // where the raster starts
   size_t lastNumber;  // where the last header number starts
   int32_t w, h;
   std::vector<uint32_t> pixels;
@@ -222,8 +238,14 @@ std::vector<Sample> samples() {
   const std::string p6 = std::string("P6\n2 1\n255\n") + std::string("\x01\x02\x03\x0A\x00\x0A", 6);
   return {
       {"P1", "P1\n3 2\n1 0 1\n0 1 0\n", 7, 5, 3, 2, {W, 0, W, 0, W, 0}, true},
-      {"P2", "P2\n3\n# note\n2\n255\n0 1 2\n3 4 255\n", 19, 15, 3, 2,
-       {0, 0x010101, 0x020202, 0x030303, 0x040404, W}, true},
+      {"P2",
+       "P2\n3\n# note\n2\n255\n0 1 2\n3 4 255\n",
+       19,
+       15,
+       3,
+       2,
+       {0, 0x010101, 0x020202, 0x030303, 0x040404, W},
+       true},
       {"P3", "P3\n2 1\n255\n1 2 3 4 5 255\n", 11, 7, 2, 1, {0x010203, 0x0405FF}, true},
       {"P4", p4, 8, 6, 10, 2, {W, W, 0, 0, 0, 0, 0, 0, 0, W, W, 0, 0, 0, 0, 0, 0, 0, W, W}, false},
       {"P5", p5, 11, 7, 2, 2, {0, 0x0A0A0A, 0x808080, W}, false},
@@ -267,11 +289,19 @@ TEST(IMGFormat, MemoryBitmapsDifferFromFiles) {
 }
 
 TEST(IMGFormat, HeaderTokens) {
-  struct Case { std::string bytes; int32_t w, h; std::vector<uint32_t> pixels; };
+  struct Case {
+    std::string bytes;
+    int32_t w, h;
+    std::vector<uint32_t> pixels;
+  };
   const Case cases[] = {
       {"P2\n3\n# note\n2\n255\n1 2 3 4 5 6", 3, 2, {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606}},
       {"# first\nP5 1 1 # size\n 255\n\x41", 1, 1, {0x414141}},
-      {"P5\t2\x7F" "1\r255\n\x01\x02", 2, 1, {0x010101, 0x020202}},  // blanks are codes <= 32 and >= 127
+      {"P5\t2\x7F"
+       "1\r255\n\x01\x02",
+       2,
+       1,
+       {0x010101, 0x020202}},                      // blanks are codes <= 32 and >= 127
       {"P3 1 1 255 300 0 0", 1, 1, {0x012C0000}},  // samples are not scaled or range-checked
       // The maximum value is read and never used: samples stand as they are.
       {"P2 2 1 1\n1 0", 2, 1, {0x010101, 0}},
@@ -298,11 +328,11 @@ TEST(IMGFormat, PnmRefusals) {
       "P6\n0 1\n255\n",
       "P6\n1 0\n255\n",
       "P1\n0 0\n",
-      "P5\nx 1\n255\n\x01",            // a non-digit gives the width 0
-      "P5\n100000 100000\n255\n",      // far too large
+      "P5\nx 1\n255\n\x01",        // a non-digit gives the width 0
+      "P5\n100000 100000\n255\n",  // far too large
       "P5\n99999999999999999999 1\n255\n",
       "P4\n16777216 2\n",
-      "2 2 255\n",                     // no type
+      "2 2 255\n",  // no type
       "",
       "P",
   };
@@ -336,8 +366,8 @@ TEST(IMGFormat, TruncatedInputsOfEveryType) {
       for (size_t cut = 0; cut < s.bytes.size(); ++cut) {
         const std::string prefix = s.bytes.substr(0, cut);
         Image img = fromFile ? loadAsFile(prefix) : parseInMemory(prefix);
-        const std::string where = std::string(s.name) + (fromFile ? " file" : " memory") + " cut at " +
-                                  std::to_string(cut);
+        const std::string where =
+            std::string(s.name) + (fromFile ? " file" : " memory") + " cut at " + std::to_string(cut);
         if (cut < s.lastNumber) {
           EXPECT_EQ(img, nullptr) << where;
           continue;

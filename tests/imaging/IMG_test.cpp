@@ -31,7 +31,8 @@ Points litPixels(const IMG* img) {
 }
 
 Points sorted(Points p) {
-  std::sort(p.begin(), p.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+  std::sort(p.begin(), p.end(),
+            [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
   return p;
 }
 
@@ -291,8 +292,8 @@ TEST(IMGLines, ClipLineMatchesPerPointWalkOnRandomLines) {
 
 TEST(IMGShapes, FillRectIsAllOrNothing) {
   Image img = makeImage(8, 6);
-  const int32_t refused[][4] = {{5, 1, 4, 2}, {1, 3, 2, 4}, {-1, 0, 2, 2}, {0, -1, 2, 2}, {8, 0, 1, 1},
-                                {0, 0, 0, 1}, {0, 0, 1, 0}, {2, 2, INT32_MAX, 1}};
+  const int32_t refused[][4] = {{5, 1, 4, 2}, {1, 3, 2, 4}, {-1, 0, 2, 2}, {0, -1, 2, 2},
+                                {8, 0, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 0},  {2, 2, INT32_MAX, 1}};
   for (const auto& r : refused) {
     EXPECT_EQ(reported([&] { IMGFillRect(img.get(), r[0], r[1], r[2], r[3], 0xFFFFFF); }), "IMG error\n");
     EXPECT_EQ(reported([&] { IMGRect(img.get(), r[0], r[1], r[2], r[3], 0xFFFFFF); }), "IMG error\n");
@@ -361,7 +362,7 @@ TEST(IMGColour, InvertRectClipsToTheImage) {
       {-2, -1, 4, 3, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
       {3, 2, 10, 10, {{3, 2}}},
       {4, 0, 1, 1, {}},
-      {-5, 0, 5, 1, {}},   // x + w = 0: nothing left
+      {-5, 0, 5, 1, {}},  // x + w = 0: nothing left
       {0, 3, 1, 1, {}},
       {1, 1, -3, 2, {}},
       {INT32_MIN, 0, INT32_MAX, 1, {}},
@@ -376,12 +377,9 @@ TEST(IMGColour, InvertRectClipsToTheImage) {
 TEST(IMGColour, FadeClampsEachChannelAndClearsTheTopByte) {
   const uint32_t cases[][3] = {
       // pixel, colour, result
-      {0x102030, 0x080808, 0x081828},
-      {0x102030, 0xFFFFFF, 0},
-      {0xFF102030, 0x000000, 0x102030},
-      {0x00FF0080, 0x01FF0081, 0},
-      {0x7F80FF, 0x808080, 0x00007F},
-      {0x010000, 0x000001, 0x010000},  // no borrow between channels
+      {0x102030, 0x080808, 0x081828},   {0x102030, 0xFFFFFF, 0},
+      {0xFF102030, 0x000000, 0x102030}, {0x00FF0080, 0x01FF0081, 0},
+      {0x7F80FF, 0x808080, 0x00007F},   {0x010000, 0x000001, 0x010000},  // no borrow between channels
       {0x000100, 0x000001, 0x000100},
   };
   for (const auto& c : cases) {

@@ -9,9 +9,9 @@
 
 #include "Owned.h"
 #include "RandDraws.h"
+#include "base/RAND.h"
 #include "imaging/IMG.h"
 #include "imaging/RASTER.h"
-#include "base/RAND.h"
 
 #include "TestImage.h"
 
@@ -105,9 +105,8 @@ TEST(RASTER, BlendRowsMatchesThePerPixelBlend) {
     RASTERBlendRows(r.get(), img.get(), alpha);
     for (int32_t y = 0; y < 9; ++y)
       for (int32_t x = 0; x < 7; ++x)
-        ASSERT_EQ(IMGGetPixel(img.get(), x, y),
-                  blendReference(IMGGetPixel(background.get(), x, y), r->colours[(2 + y) % 5],
-                                 static_cast<uint32_t>(alpha)))
+        ASSERT_EQ(IMGGetPixel(img.get(), x, y), blendReference(IMGGetPixel(background.get(), x, y),
+                                                               r->colours[(2 + y) % 5], static_cast<uint32_t>(alpha)))
             << "alpha " << alpha << " at " << x << "," << y;
   }
 }
@@ -129,9 +128,9 @@ TEST(RASTER, BlendRowsMatchesThePerPixelBlendOnRandomImages) {
       RASTERBlendRows(r.get(), img.get(), alpha);
       for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-          ASSERT_EQ(img->pixels[y * width + x], blendReference(background->pixels[y * width + x],
-                                                                r->colours[((r->position >> 16) + y) % 5],
-                                                                static_cast<uint32_t>(alpha)))
+          ASSERT_EQ(img->pixels[y * width + x],
+                    blendReference(background->pixels[y * width + x], r->colours[((r->position >> 16) + y) % 5],
+                                   static_cast<uint32_t>(alpha)))
               << "width " << width << " alpha " << alpha << " at " << x << "," << y;
     }
   }

@@ -96,55 +96,68 @@ void freeFontAndGlyphList(LFONT** font) {
 
 const std::vector<Lifecycle>& cases() {
   static const std::vector<Lifecycle> table = {
-      lifecycle<IMG>("IMG", IMGNew, [](IMG* i) { IMGSetSize(i, 40, 30); }, IMGCopy, IMGFree),
-      lifecycle<RASTER>("RASTER", RASTERNew, [](RASTER* r) { RASTERSetSize(r, 300); }, RASTERCopy, RASTERFree),
-      lifecycle<GRID2D>("GRID2D", GRID2DNew, [](GRID2D* g) { GRID2DSetCount(g, 64); }, nullptr, GRID2DFree),
-      lifecycle<SAMPLE>("SAMPLE", SAMPLENew, [](SAMPLE* s) { SAMPLESetSize(s, 5000); }, SAMPLECopy, SAMPLEFree),
-      lifecycle<MUSIC>("MUSIC", MUSICNew, [](MUSIC* m) { MUSICAddInstrument(m, SAMPLENew()); }, nullptr, MUSICFree),
+      lifecycle<IMG>(
+          "IMG", IMGNew, [](IMG* i) { IMGSetSize(i, 40, 30); }, IMGCopy, IMGFree),
+      lifecycle<RASTER>(
+          "RASTER", RASTERNew, [](RASTER* r) { RASTERSetSize(r, 300); }, RASTERCopy, RASTERFree),
+      lifecycle<GRID2D>(
+          "GRID2D", GRID2DNew, [](GRID2D* g) { GRID2DSetCount(g, 64); }, nullptr, GRID2DFree),
+      lifecycle<SAMPLE>(
+          "SAMPLE", SAMPLENew, [](SAMPLE* s) { SAMPLESetSize(s, 5000); }, SAMPLECopy, SAMPLEFree),
+      lifecycle<MUSIC>(
+          "MUSIC", MUSICNew, [](MUSIC* m) { MUSICAddInstrument(m, SAMPLENew()); }, nullptr, MUSICFree),
       lifecycle<CURSOR>("CURSOR", CURSORNew, nullptr, nullptr, CURSORFree),
-      lifecycle<CURSORX>("CURSORX", CURSORXNew, [](CURSORX* c) { CURSORXSetSize(c, 50); }, CURSORXCopy, CURSORXFree),
-      lifecycle<ARRAY>("ARRAY", ARRAYNew,
-                       [](ARRAY* a) {
-                         for (int32_t v = 0; v < 100; ++v) ARRAYPush(a, v);
-                       },
-                       ARRAYCopy, ARRAYFree),
-      lifecycle<LIST>("LIST", LISTNew,
-                      [](LIST* l) {
-                        for (int& item : listItems) LISTPush(l, &item);
-                      },
-                      LISTCopy, LISTFree),
+      lifecycle<CURSORX>(
+          "CURSORX", CURSORXNew, [](CURSORX* c) { CURSORXSetSize(c, 50); }, CURSORXCopy, CURSORXFree),
+      lifecycle<ARRAY>(
+          "ARRAY", ARRAYNew,
+          [](ARRAY* a) {
+            for (int32_t v = 0; v < 100; ++v) ARRAYPush(a, v);
+          },
+          ARRAYCopy, ARRAYFree),
+      lifecycle<LIST>(
+          "LIST", LISTNew,
+          [](LIST* l) {
+            for (int& item : listItems) LISTPush(l, &item);
+          },
+          LISTCopy, LISTFree),
       lifecycle<VEC2D>("VEC2D", VEC2DNew, nullptr, VEC2DCopy, VEC2DFree),
       lifecycle<SEG2D>("SEG2D", SEG2DNew, nullptr, SEG2DCopy, SEG2DFree),
-      lifecycle<OBJ2D>("OBJ2D", OBJ2DNew,
-                       [](OBJ2D* o) {
-                         for (int32_t k = 0; k < 10; ++k) OBJ2DAddSegment(o, SEG2DNew());
-                       },
-                       OBJ2DCopy, OBJ2DFreeDeep),
-      lifecycle<LFONT>("LFONT", LFONTNew,
-                       [](LFONT* f) {
-                         LIST* old = f->glyphs;
-                         f->glyphs = OBJ2DListFromASCII("{\ns 0, 0, 7, 7\n}\n{\ns 1, 1, 2, 2\n}\n");
-                         if (old != nullptr) OBJ2DListFree(&old);
-                       },
-                       nullptr, freeFontAndGlyphList),
-      lifecycle<FONT>("FONT", FONTNew,
-                      [](FONT* f) {
-                        if (f->sheet != nullptr) IMGFree(&f->sheet);
-                        f->sheet = IMGNew();
-                      },
-                      nullptr, FONTFree),
+      lifecycle<OBJ2D>(
+          "OBJ2D", OBJ2DNew,
+          [](OBJ2D* o) {
+            for (int32_t k = 0; k < 10; ++k) OBJ2DAddSegment(o, SEG2DNew());
+          },
+          OBJ2DCopy, OBJ2DFreeDeep),
+      lifecycle<LFONT>(
+          "LFONT", LFONTNew,
+          [](LFONT* f) {
+            LIST* old = f->glyphs;
+            f->glyphs = OBJ2DListFromASCII("{\ns 0, 0, 7, 7\n}\n{\ns 1, 1, 2, 2\n}\n");
+            if (old != nullptr) OBJ2DListFree(&old);
+          },
+          nullptr, freeFontAndGlyphList),
+      lifecycle<FONT>(
+          "FONT", FONTNew,
+          [](FONT* f) {
+            if (f->sheet != nullptr) IMGFree(&f->sheet);
+            f->sheet = IMGNew();
+          },
+          nullptr, FONTFree),
       lifecycle<LSCROLL>("LSCROLL", LSCROLLNew, nullptr, nullptr, LSCROLLFree),
       lifecycle<SCROLL>("SCROLL", SCROLLNew, nullptr, nullptr, SCROLLFree),
       lifecycle<LASER>("LASER", LASERNew, nullptr, nullptr, LASERFree),
-      lifecycle<LSTARS>("LSTARS", LSTARSNew, [](LSTARS* f) { LSTARSSetCount(f, 100); }, LSTARSCopy, LSTARSFree),
-      lifecycle<SPIRALS>("SPIRALS", SPIRALSNew, [](SPIRALS* s) { SPIRALSSetCount(s, 100); }, SPIRALSCopy,
-                         SPIRALSFree),
+      lifecycle<LSTARS>(
+          "LSTARS", LSTARSNew, [](LSTARS* f) { LSTARSSetCount(f, 100); }, LSTARSCopy, LSTARSFree),
+      lifecycle<SPIRALS>(
+          "SPIRALS", SPIRALSNew, [](SPIRALS* s) { SPIRALSSetCount(s, 100); }, SPIRALSCopy, SPIRALSFree),
       lifecycle<SINEDOTS>("SINEDOTS", SINEDOTSNew, SINEDOTSRandomize, SINEDOTSCopy, SINEDOTSFree),
-      lifecycle<SINELINE>("SINELINE", SINELINENew, [](SINELINE* l) { SINELINESetSize(l, 64); }, SINELINECopy,
-                          SINELINEFree),
+      lifecycle<SINELINE>(
+          "SINELINE", SINELINENew, [](SINELINE* l) { SINELINESetSize(l, 64); }, SINELINECopy, SINELINEFree),
       lifecycle<LSPIRAL>("LSPIRAL", LSPIRALNew, LSPIRALRandomize, LSPIRALCopy, LSPIRALFree),
       frameLifecycle(),
-      lifecycle<CSINE>("CSINE", CSINENew, [](CSINE* c) { CSINESetCount(c, 100); }, CSINECopy, CSINEFree),
+      lifecycle<CSINE>(
+          "CSINE", CSINENew, [](CSINE* c) { CSINESetCount(c, 100); }, CSINECopy, CSINEFree),
   };
   return table;
 }

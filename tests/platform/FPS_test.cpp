@@ -56,9 +56,9 @@ TEST_F(FPSScriptedClock, SleepingClockSettlesOnThePeriod) {
 TEST_F(FPSScriptedClock, WorkShortensTheSleepAndFractionsStayInTheBudget) {
   FPSTarget = 50;  // period 20000 us
   sleepMovesClock = true;
-  frame(0);    // budget 20000, sleeps 20
-  frame(5);    // frame lasted 25 ms: budget 15000, sleeps 15
-  frame(3);    // lasted 18 ms: budget 17000
+  frame(0);  // budget 20000, sleeps 20
+  frame(5);  // frame lasted 25 ms: budget 15000, sleeps 15
+  frame(3);  // lasted 18 ms: budget 17000
   EXPECT_EQ(FPSSleepBudget(), 17000);
   EXPECT_EQ(sleeps, (std::vector<uint32_t>{20, 15, 17}));
 }

@@ -50,7 +50,8 @@ class SDLDPYScreen : public ::testing::Test {
     OwnedImage image(IMGNew());
     IMGSetSize(image.get(), w, h);
     for (int32_t y = 0; y < h; ++y)
-      for (int32_t x = 0; x < w; ++x) IMGSetPixel(image.get(), x, y, 0x800000u | (static_cast<uint32_t>(y) << 8) | (x & 0xFF));
+      for (int32_t x = 0; x < w; ++x)
+        IMGSetPixel(image.get(), x, y, 0x800000u | (static_cast<uint32_t>(y) << 8) | (x & 0xFF));
     return image;
   }
 
@@ -134,8 +135,8 @@ struct PresentCase {
 
 TEST_F(SDLDPYScreen, PresentsReachTheScreenOrRefuseASizeMismatch) {
   const std::vector<PresentCase> cases = {
-      {"Show", SDLDPYShow, 256, 256, true},   {"Put", SDLDPYPut, 256, 256, true},
-      {"Blit", SDLDPYBlit, 256, 256, true},   {"Show narrow", SDLDPYShow, 255, 256, false},
+      {"Show", SDLDPYShow, 256, 256, true},      {"Put", SDLDPYPut, 256, 256, true},
+      {"Blit", SDLDPYBlit, 256, 256, true},      {"Show narrow", SDLDPYShow, 255, 256, false},
       {"Put short", SDLDPYPut, 256, 255, false}, {"Show wide", SDLDPYShow, 300, 256, false},
       {"Put large", SDLDPYPut, 512, 512, false},
   };

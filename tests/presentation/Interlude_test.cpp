@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "imaging/IMG.h"
-#include "presentation/RoutineHarness.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Interlude.h"
+#include "presentation/RoutineHarness.h"
 
 namespace praxi {
 namespace {
@@ -65,9 +65,10 @@ TEST_F(Interlude, WordListHoldsItsTwentyThreeWords) {
     size_t index;
     const char* word;
   } fixed[] = {
-      {0, "MOXA"}, {1, "DEMO"}, {5, "PARTY"}, {9, "JULY/AUGUST"}, {10, "COMPETITION"}, {11, "ASSEMBLER"},
-      {12, "PROGRAM"}, {13, "SUMMER"}, {14, "LONDON, U.K."}, {15, "HOLYDAYS"}, {16, "OLYMPIC GAMES"},
-      {17, "SPORTS"}, {18, "HEALTH"}, {19, "LOVE"}, {20, "PEACE"}, {21, "JUSTICE"}, {22, "EARTH"},
+      {0, "MOXA"},           {1, "DEMO"},     {5, "PARTY"},   {9, "JULY/AUGUST"},   {10, "COMPETITION"},
+      {11, "ASSEMBLER"},     {12, "PROGRAM"}, {13, "SUMMER"}, {14, "LONDON, U.K."}, {15, "HOLYDAYS"},
+      {16, "OLYMPIC GAMES"}, {17, "SPORTS"},  {18, "HEALTH"}, {19, "LOVE"},         {20, "PEACE"},
+      {21, "JUSTICE"},       {22, "EARTH"},
   };
   for (const auto& f : fixed) EXPECT_EQ(list[f.index], f.word) << "word " << f.index + 1;
   const auto digits = [](const std::string& w, size_t n) {

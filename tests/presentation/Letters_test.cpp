@@ -2,12 +2,12 @@
 // of a headless presentation.
 #include <gtest/gtest.h>
 
+#include "base/SINE.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/RoutineHarness.h"
 #include "vector/LFONT.h"
-#include "base/SINE.h"
 
 namespace praxi {
 namespace {
@@ -34,7 +34,9 @@ class Letters : public testing::Test {
 };
 
 TEST_F(Letters, EachLetterOnItsOwnWobbleAndColour) {
-  struct Letter { int32_t c, px, dx, py; };
+  struct Letter {
+    int32_t c, px, dx, py;
+  };
   const Letter letters[] = {{192, 500, -72, 800}, {128, 450, -56, 600}, {64, 400, -40, 400}, {0, 350, -24, 200}};
   for (int32_t f : {0, 77, 1000}) {
     IMGClear(canvas);
@@ -60,8 +62,8 @@ TEST_F(Letters, ReadOutOnlyWithShowRateInTheFourthLettersColour) {
   EXPECT_FALSE(cellHas(0, 0, fourth));
   showRate = true;
   PRAXI912Pace();
-  EXPECT_TRUE(cellHas(0, 0, fourth));    // the rate's two digits
-  EXPECT_TRUE(cellHas(0, 16, fourth));   // the first of the count's eight
+  EXPECT_TRUE(cellHas(0, 0, fourth));     // the rate's two digits
+  EXPECT_TRUE(cellHas(0, 16, fourth));    // the first of the count's eight
   EXPECT_TRUE(cellHas(112, 16, fourth));  // the last of them
   EXPECT_EQ(font16->pen->x, 128);
   EXPECT_EQ(font16->pen->y, 16);

@@ -32,8 +32,8 @@ struct Result {
 // LeakSanitizer the children ignore what SDL itself never releases.
 Result runCommand(const std::string& command) {
   Result result;
-  const std::string withSuppressions =
-      std::string("LSAN_OPTIONS=\"suppressions=") + PRAXI_LEAK_SUPPRESSIONS + "${LSAN_OPTIONS:+:$LSAN_OPTIONS}\" " + command;
+  const std::string withSuppressions = std::string("LSAN_OPTIONS=\"suppressions=") + PRAXI_LEAK_SUPPRESSIONS +
+                                       "${LSAN_OPTIONS:+:$LSAN_OPTIONS}\" " + command;
   std::FILE* pipe = popen(withSuppressions.c_str(), "r");
   if (!pipe) return result;
   std::string line;
@@ -167,8 +167,8 @@ TEST(PRAXI912Runner, CyclesEndsInTheFirstFrameOfTheNextCycle) {
 
 TEST(PRAXI912Runner, SpaceEndsTheRoutineAfterTheCurrentFrameAndTheNextOpensWithABlank) {
   for (long frame : {0L, 3L, 17L}) {
-    const Result result = runRunner("--hash --list-parts -n " + std::to_string(frame + 3) + " -k " +
-                                    std::to_string(frame) + ":space");
+    const Result result =
+        runRunner("--hash --list-parts -n " + std::to_string(frame + 3) + " -k " + std::to_string(frame) + ":space");
     ASSERT_EQ(result.status, 0) << frame;
     const std::vector<Event> events = parse(result);
     const std::vector<Event> parts = only(events, "part");
@@ -342,7 +342,8 @@ TEST(PRAXI912Runner, RefusesNumbersOutOfRangeWithOneLineSayingWhatIsAllowed) {
       {"-n 5 --frame-cost -1", "--frame-cost -1: must be a whole number 0 ... 4294967295"},
       {"-n 5 --line-cost 1e3", "--line-cost 1e3: must be a whole number 0 ... 4294967295"},
       {"-n 5 --storm -1", "--storm -1: must be a whole number 0 ... 18446744073709551615"},
-      {"-n 5 --storm 18446744073709551616", "--storm 18446744073709551616: must be a whole number 0 ... 18446744073709551615"},
+      {"-n 5 --storm 18446744073709551616",
+       "--storm 18446744073709551616: must be a whole number 0 ... 18446744073709551615"},
       {"-n 5 --keys " + folder, "--keys " + folder + ": a folder, not a key script"},
   };
   for (const Case& c : cases) {
@@ -364,7 +365,8 @@ TEST(PRAXI912Runner, StormPressesItsKeysFrameByFrame) {
     std::ofstream out(script);
     soak::Storm storm(912);
     for (long frame = 0; frame < FRAMES; ++frame)
-      if (const int32_t key = storm.next()) out << frame << ' ' << (key == ' ' ? "space" : std::string(1, char(key))) << '\n';
+      if (const int32_t key = storm.next())
+        out << frame << ' ' << (key == ' ' ? "space" : std::string(1, char(key))) << '\n';
   }
   const std::string args = "--hash --list-parts -n " + std::to_string(FRAMES);
   const Result stormed = runRunner(args + " --storm 912");
@@ -385,9 +387,9 @@ TEST(PRAXI912Deliverable, WithoutADisplayItSaysSoAndExitsWithOne) {
   // SDL's search for a video driver loads and unloads system libraries whose
   // allocations LeakSanitizer cannot attribute; leaks are not what this checks.
   for (const char* env : {"SDL_VIDEODRIVER=nosuchdriver", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"}) {
-    const Result result = runCommand(std::string("env ") + env +
-                                     " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 20 " + PRAXI_PROGRAM +
-                                     " 2>&1 >/dev/null");
+    const Result result =
+        runCommand(std::string("env ") + env + " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 20 " +
+                   PRAXI_PROGRAM + " 2>&1 >/dev/null");
     EXPECT_EQ(result.status, 1) << env;
     // One line of ours; SDL may add lines of its own about the drivers it tried.
     std::vector<std::string> ours;

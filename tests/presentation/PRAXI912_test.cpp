@@ -36,11 +36,12 @@ class PRAXI912Pipeline : public ::testing::Test {
 TEST_F(PRAXI912Pipeline, PaletteIsTheSixRampHueWheel) {
   ASSERT_EQ(palette->size, 1536);
   const std::vector<std::pair<int32_t, uint32_t>> entries = {
-      {0, 0x00FF00},   {100, 0x00FF64}, {255, 0x00FFFF},  {256, 0x00FFFF},  {511, 0x0000FF},  {512, 0x0000FF},
-      {767, 0xFF00FF}, {768, 0xFF00FF}, {1023, 0xFF0000}, {1024, 0xFF0000}, {1279, 0xFFFF00}, {1280, 0xFFFF00},
-      {1400, 0x87FF00}, {1535, 0x00FF00},
+      {0, 0x00FF00},    {100, 0x00FF64},  {255, 0x00FFFF},  {256, 0x00FFFF},  {511, 0x0000FF},
+      {512, 0x0000FF},  {767, 0xFF00FF},  {768, 0xFF00FF},  {1023, 0xFF0000}, {1024, 0xFF0000},
+      {1279, 0xFFFF00}, {1280, 0xFFFF00}, {1400, 0x87FF00}, {1535, 0x00FF00},
   };
-  for (const auto& [index, colour] : entries) EXPECT_EQ(static_cast<uint32_t>(SAMPLEGet(palette, index)), colour) << index;
+  for (const auto& [index, colour] : entries)
+    EXPECT_EQ(static_cast<uint32_t>(SAMPLEGet(palette, index)), colour) << index;
   std::set<int32_t> distinct(palette->data, palette->data + palette->size);
   EXPECT_EQ(distinct.size(), 1530u);
   EXPECT_EQ(PRAXI912Colour(1536 + 100), 0x00FF64u);  // indexed modulo the size

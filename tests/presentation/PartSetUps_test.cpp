@@ -6,8 +6,8 @@
 #include <set>
 
 #include "RandDraws.h"
-#include "imaging/IMG.h"
 #include "base/RAND.h"
+#include "imaging/IMG.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/RoutineRun.h"
 #include "sound/SAMPLE.h"

@@ -13,10 +13,10 @@
 
 namespace praxi::harness {
 
-inline int32_t frames = 0;    // frame tails run since the last reset
-inline int32_t presents = 0;  // images presented since the last reset
-inline std::function<void()> onFrame;                 // before each key poll
-inline std::function<void(const IMG*)> onPresent;     // after each present
+inline int32_t frames = 0;                         // frame tails run since the last reset
+inline int32_t presents = 0;                       // images presented since the last reset
+inline std::function<void()> onFrame;              // before each key poll
+inline std::function<void(const IMG*)> onPresent;  // after each present
 
 inline void reset() {
   frames = 0;

@@ -15,8 +15,7 @@ constexpr int32_t PAUSE_PRESENTS = 32;
 
 // Runs routine for `frames` frames; returns randState() after its set-up.
 // framePresent, when given, sees each frame's presented picture.
-inline uint32_t runRoutine(void (*routine)(), int32_t frames,
-                           std::function<void(const IMG*)> framePresent = nullptr) {
+inline uint32_t runRoutine(void (*routine)(), int32_t frames, std::function<void(const IMG*)> framePresent = nullptr) {
   reset();
   uint32_t afterSetUp = 0;
   onPresent = [&](const IMG* image) {

@@ -79,7 +79,8 @@ TEST(RunnerClock, PacingRateAndCountHoldAcrossTheMicrosecondWrap) {
       if (n == 0) continue;
       const uint32_t before = microseconds(frames[n - 1]["tick"]), after = microseconds(f["tick"]);
       if (c.startMs == 4293967) wrapped = wrapped || after < before;
-      if (c.startMs == 2147000) wrapped = wrapped || (static_cast<int32_t>(before) > 0 && static_cast<int32_t>(after) < 0);
+      if (c.startMs == 2147000)
+        wrapped = wrapped || (static_cast<int32_t>(before) > 0 && static_cast<int32_t>(after) < 0);
       if (static_cast<int64_t>(n) > c.steadyFrom) {
         EXPECT_EQ(after - before, 40000u) << "frame " << n;  // one period, sleep included
         EXPECT_GE(f["sleep"], 0);

@@ -58,18 +58,44 @@ TEST(ScrollText, SixtySevenLinesOf1262Characters) {
     size_t line;
     std::string text;
   } fixed[] = {
-      {0, ""}, {1, ""}, {16, s20}, {19, s20},
-      {20, "PLEASE, DON'T USE DRUGS. "}, {21, "DRUGS ARE BAD FOR THE HEALTH. "}, {22, "THANKS! "}, {23, s20},
-      {24, "PRESS KEYS: "}, {25, "5: 25 F.P.S.  "}, {26, "6: FASTEST F.P.S.  "},
-      {27, "8: FRAMES PER SECOND (F.P.S.)  "}, {28, "U,I: SCROLL SPEED  "}, {29, "ESC,Q: EXIT  "},
-      {30, "SPACE: NEXT PART  "}, {31, "M: FADE ON/OFF  "}, {32, "B: GLARE ON/OFF  "},
-      {33, s20}, {34, "SAY NO TO DRUGS. "}, {35, s20}, {36, "GREETINGS TO:    "}, {45, "... "},
+      {0, ""},
+      {1, ""},
+      {16, s20},
+      {19, s20},
+      {20, "PLEASE, DON'T USE DRUGS. "},
+      {21, "DRUGS ARE BAD FOR THE HEALTH. "},
+      {22, "THANKS! "},
+      {23, s20},
+      {24, "PRESS KEYS: "},
+      {25, "5: 25 F.P.S.  "},
+      {26, "6: FASTEST F.P.S.  "},
+      {27, "8: FRAMES PER SECOND (F.P.S.)  "},
+      {28, "U,I: SCROLL SPEED  "},
+      {29, "ESC,Q: EXIT  "},
+      {30, "SPACE: NEXT PART  "},
+      {31, "M: FADE ON/OFF  "},
+      {32, "B: GLARE ON/OFF  "},
+      {33, s20},
+      {34, "SAY NO TO DRUGS. "},
+      {35, s20},
+      {36, "GREETINGS TO:    "},
+      {45, "... "},
       {46, std::string(14, ' ')},
-      {47, "UNIVERSAL DECLARATION OF"}, {48, "HUMAN RIGHTS, 1948-12-10,"}, {49, "UNITED NATIONS OF EARTH:"},
-      {50, "ARTICLE 04 - "}, {51, "NO ONE SHALL BE HELD IN SLAVERY "}, {52, "NOR SERVITUDE; "},
-      {53, "SLAVERY AND THE SLAVE TRADE "}, {54, "SHALL BE PROHIBITED "}, {55, "IN ALL THEIR FORMS. "},
-      {56, s20}, {58, "  "}, {60, "  "}, {64, std::string(22, ' ')},
-      {65, "!\"#$%&'()*+,-./0123456789 "}, {66, std::string(22, ' ')},
+      {47, "UNIVERSAL DECLARATION OF"},
+      {48, "HUMAN RIGHTS, 1948-12-10,"},
+      {49, "UNITED NATIONS OF EARTH:"},
+      {50, "ARTICLE 04 - "},
+      {51, "NO ONE SHALL BE HELD IN SLAVERY "},
+      {52, "NOR SERVITUDE; "},
+      {53, "SLAVERY AND THE SLAVE TRADE "},
+      {54, "SHALL BE PROHIBITED "},
+      {55, "IN ALL THEIR FORMS. "},
+      {56, s20},
+      {58, "  "},
+      {60, "  "},
+      {64, std::string(22, ' ')},
+      {65, "!\"#$%&'()*+,-./0123456789 "},
+      {66, std::string(22, ' ')},
   };
   for (const Fixed& f : fixed) EXPECT_EQ(lines[f.line], f.text) << "line " << f.line + 1;
   for (size_t i = 2; i < 14; ++i) EXPECT_EQ(lines[i], s20) << "line " << i + 1;
@@ -77,9 +103,9 @@ TEST(ScrollText, SixtySevenLinesOf1262Characters) {
   EXPECT_EQ(lines[14].size(), 15u);
   EXPECT_EQ(lines[14].rfind("PRAXI912", 0), 0u);
   const std::string& date = lines[15];
-  EXPECT_TRUE(date.rfind("DATE: ", 0) == 0 && all(date, 6, 14, isDigit) && all(date, 14, date.size(), [](char c) {
-                return c == ' ';
-              }) && date.size() == 21) << date;
+  EXPECT_TRUE(date.rfind("DATE: ", 0) == 0 && all(date, 6, 14, isDigit) &&
+              all(date, 14, date.size(), [](char c) { return c == ' '; }) && date.size() == 21)
+      << date;
   const std::string& event = lines[17];
   EXPECT_EQ(event.size(), 20u);
   const size_t party = event.find(" PARTY ");
@@ -89,9 +115,9 @@ TEST(ScrollText, SixtySevenLinesOf1262Characters) {
   EXPECT_TRUE(endsWith(lines[18], ", EUROPE. ")) << lines[18];
   for (size_t i = 37; i < 45; ++i) {
     const std::string& g = lines[i];
-    EXPECT_TRUE(endsWith(g, ", ") && all(g, 0, g.size() - 2, [](char c) {
-                  return isUpper(c) || isDigit(c) || c == '.' || c == ' ';
-                })) << "greeting line " << i + 1 << ": " << g;
+    EXPECT_TRUE(endsWith(g, ", ") &&
+                all(g, 0, g.size() - 2, [](char c) { return isUpper(c) || isDigit(c) || c == '.' || c == ' '; }))
+        << "greeting line " << i + 1 << ": " << g;
   }
   EXPECT_EQ(lines[57].rfind("VISIT: ", 0), 0u);
   EXPECT_EQ(lines[59].rfind("CONTACT: ", 0), 0u);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "RandDraws.h"
+#include "base/RAND.h"
 #include "effects/LSCROLL.h"
 #include "imaging/RASTER.h"
-#include "base/RAND.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Scroller.h"
 #include "presentation/RoutineRun.h"

@@ -28,7 +28,9 @@ int64_t litPixels() {
 }
 
 // Exit handlers run at an ordinary exit only: this line proves the path.
-void reportAtExit() { std::fprintf(stderr, "presents=%d lit=%lld\n", harness::presents, static_cast<long long>(litPixels())); }
+void reportAtExit() {
+  std::fprintf(stderr, "presents=%d lit=%lld\n", harness::presents, static_cast<long long>(litPixels()));
+}
 
 [[noreturn]] void frameAfter(const std::function<void()>& request) {
   harness::start();
@@ -50,11 +52,13 @@ TEST(Stop, CloseRequestOrSignalEndsTheFrameThroughTheBlankPauseAndExits) {
     int status;
   };
   std::vector<Case> cases = {
-      {"close", [] {
+      {"close",
+       [] {
          SDL_Event quit = {};
          quit.type = SDL_QUIT;
          SDLQUITFilter(&quit);
-       }, 0},
+       },
+       0},
   };
   for (const test::StopRequest& stop : test::stopRequests()) cases.push_back({stop.name, stop.make, stop.status});
   // The frame's own present, then the pause's 32, which leave the canvas black.

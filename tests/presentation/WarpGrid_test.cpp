@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "TestImage.h"
+#include "base/SINE.h"
 #include "imaging/IMG.h"
 #include "platform/FPS.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912WarpGrid.h"
 #include "presentation/RoutineHarness.h"
 #include "vector/OBJ2D.h"
-#include "base/SINE.h"
-#include "TestImage.h"
 
 namespace praxi {
 namespace {

@@ -79,26 +79,26 @@ TEST(SAMPLELine, BordersAndExtremes) {
     int32_t size, x0, y0, x1, y1;
   };
   const Case cases[] = {
-      {10, 0, 0, 9, 9},            // dx = dy: the steep branch, one step per index
-      {10, 0, 0, 9, 10},           // one more than dx
-      {10, 0, 0, 9, 17},           // r = dx - 1
-      {10, 0, 0, 9, 18},           // r = 0, q = 2
-      {10, 3, 1, 4, 2},            // two indices, dy = 1
-      {10, 3, 5, 3, -5},           // a single index
-      {10, 9, -100, 0, 100},       // exchanged ends
-      {10, 0, 5, 9, 5},            // flat
-      {22050, 0, 32767, 22049, 0}, // the fade-out of a half-second sound
-      {44100, 0, 0, 44099, 32767}, // a one-second fade-in (shallow)
+      {10, 0, 0, 9, 9},             // dx = dy: the steep branch, one step per index
+      {10, 0, 0, 9, 10},            // one more than dx
+      {10, 0, 0, 9, 17},            // r = dx - 1
+      {10, 0, 0, 9, 18},            // r = 0, q = 2
+      {10, 3, 1, 4, 2},             // two indices, dy = 1
+      {10, 3, 5, 3, -5},            // a single index
+      {10, 9, -100, 0, 100},        // exchanged ends
+      {10, 0, 5, 9, 5},             // flat
+      {22050, 0, 32767, 22049, 0},  // the fade-out of a half-second sound
+      {44100, 0, 0, 44099, 32767},  // a one-second fade-in (shallow)
       {5, 0, INT32_MIN, 4, INT32_MAX},
       {5, 0, INT32_MAX, 4, INT32_MIN},
       {2, 0, INT32_MIN, 1, INT32_MAX},
       {3, 0, INT32_MAX, 2, INT32_MAX - 1},
-      {10, 0, (1 << 28) - 1, 9, -(1 << 28) + 1},     // just inside the 32-bit lanes
-      {10, 0, 1 << 28, 9, 0},                         // just outside them
+      {10, 0, (1 << 28) - 1, 9, -(1 << 28) + 1},  // just inside the 32-bit lanes
+      {10, 0, 1 << 28, 9, 0},                     // just outside them
       {100000, 0, 0, 99999, (1 << 28) - 1},
       {100000, 99999, (1 << 28) - 1, 0, -(1 << 28) + 1},
-      {7, 0, 0, 6, 1},                                // one block and a tail of two
-      {8, 0, 3, 7, -3},                               // whole blocks only
+      {7, 0, 0, 6, 1},   // one block and a tail of two
+      {8, 0, 3, 7, -3},  // whole blocks only
   };
   for (const Case& c : cases) expectLikePlain(c.size, c.x0, c.y0, c.x1, c.y1);
 }

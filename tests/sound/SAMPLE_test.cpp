@@ -79,7 +79,7 @@ TEST(SAMPLE, InsertRemoveExtractCopy) {
   SAMPLEReserve(s.get(), 3);
   SAMPLEInsertValue(s.get(), 9, 1);
   EXPECT_EQ(values(s.get()), (std::vector<int32_t>{1, 9, 2, 3}));
-  EXPECT_EQ(s->capacity, 6);  // doubled when full
+  EXPECT_EQ(s->capacity, 6);         // doubled when full
   SAMPLEInsertValue(s.get(), 8, 5);  // past the end: refused
   SAMPLERemove(s.get(), 0);
   EXPECT_EQ(values(s.get()), (std::vector<int32_t>{9, 2, 3}));
@@ -110,16 +110,16 @@ TEST(SAMPLE, InsertRemoveExtractCopy) {
 }
 
 TEST(SAMPLE, CopyRangeHandlesOverlapAndRefuses) {
-  struct Case { int32_t count, from, to; std::vector<int32_t> expected; };
+  struct Case {
+    int32_t count, from, to;
+    std::vector<int32_t> expected;
+  };
   const Case cases[] = {
-      {3, 0, 1, {1, 1, 2, 3}},   // forward overlap copies backwards
-      {3, 1, 0, {2, 3, 4, 4}},
-      {0, 0, 0, {1, 2, 3, 4}},
-      {-2, 0, 0, {1, 2, 3, 4}},
-      {2, 3, 0, {1, 2, 3, 4}},   // from + count past the end
-      {2, 0, 3, {1, 2, 3, 4}},   // to + count past the end
-      {1, -1, 0, {1, 2, 3, 4}},
-      {1, 0, INT32_MAX, {1, 2, 3, 4}},
+      {3, 0, 1, {1, 1, 2, 3}},  // forward overlap copies backwards
+      {3, 1, 0, {2, 3, 4, 4}},  {0, 0, 0, {1, 2, 3, 4}},
+      {-2, 0, 0, {1, 2, 3, 4}}, {2, 3, 0, {1, 2, 3, 4}},  // from + count past the end
+      {2, 0, 3, {1, 2, 3, 4}},                            // to + count past the end
+      {1, -1, 0, {1, 2, 3, 4}}, {1, 0, INT32_MAX, {1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
     Sample s = make({1, 2, 3, 4});
@@ -129,9 +129,13 @@ TEST(SAMPLE, CopyRangeHandlesOverlapAndRefuses) {
 }
 
 TEST(SAMPLE, Rotations) {
-  struct Case { bool right; int32_t k; std::vector<int32_t> expected; };
+  struct Case {
+    bool right;
+    int32_t k;
+    std::vector<int32_t> expected;
+  };
   const Case cases[] = {
-      {true, 1, {4, 0, 1, 2, 3}}, {true, 6, {4, 0, 1, 2, 3}}, {true, 5, {0, 1, 2, 3, 4}},
+      {true, 1, {4, 0, 1, 2, 3}},  {true, 6, {4, 0, 1, 2, 3}},  {true, 5, {0, 1, 2, 3, 4}},
       {false, 2, {2, 3, 4, 0, 1}}, {false, 0, {0, 1, 2, 3, 4}}, {true, -1, {0, 1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
@@ -168,7 +172,11 @@ TEST(SAMPLE, AddMultiplyScaleWrap) {
 }
 
 TEST(SAMPLE, ShiftsAreDefinedForEveryAcceptedCount) {
-  struct Case { int32_t n; int32_t right[3]; int32_t left[3]; };
+  struct Case {
+    int32_t n;
+    int32_t right[3];
+    int32_t left[3];
+  };
   const Case cases[] = {
       {0, {-1, 40000, INT32_MIN}, {-1, 40000, INT32_MIN}},
       {15, {-1, 1, -65536}, {-32768, 1310720000, 0}},
@@ -241,13 +249,14 @@ TEST(SAMPLE, LineEndsAndSlopes) {
 }
 
 TEST(SAMPLE, ResampleGrowsAndShrinks) {
-  struct Case { std::vector<int32_t> in; int32_t m; std::vector<int32_t> expected; };
+  struct Case {
+    std::vector<int32_t> in;
+    int32_t m;
+    std::vector<int32_t> expected;
+  };
   const Case cases[] = {
-      {{1, 2}, 4, {1, 1, 2, 2}},
-      {{1, 2, 3}, 4, {1, 2, 3, 3}},
-      {{5}, 3, {5, 5, 5}},
-      {{1, 2, 3, 4}, 2, {1, 3}},
-      {{1, 2, 3, 4, 5, 6}, 1, {1}},
+      {{1, 2}, 4, {1, 1, 2, 2}}, {{1, 2, 3}, 4, {1, 2, 3, 3}}, {{5}, 3, {5, 5, 5}},
+      {{1, 2, 3, 4}, 2, {1, 3}}, {{1, 2, 3, 4, 5, 6}, 1, {1}},
   };
   for (const Case& c : cases) {
     Sample s = make(c.in);
@@ -332,10 +341,18 @@ TEST(SAMPLE, TextFormRoundTrip) {
 
 TEST(SAMPLE, TextFormRefusesMalformedInput) {
   const char* bad[] = {
-      "", "SAMPL { 1 2 }", "SAMPLE", "SAMPLE 1 2 }", "SAMPLE {", "SAMPLE { 2\n5\n",
-      "SAMPLE { 2\n5\n6\n", "SAMPLE { 1\n-",
+      "",
+      "SAMPL { 1 2 }",
+      "SAMPLE",
+      "SAMPLE 1 2 }",
+      "SAMPLE {",
+      "SAMPLE { 2\n5\n",
+      "SAMPLE { 2\n5\n6\n",
+      "SAMPLE { 1\n-",
       // more values claimed than the text can hold, also after wrapping
-      "SAMPLE { 2147483647\n1\n}", "SAMPLE { 99999999999\n1\n}", "SAMPLE { 4294967295\n1\n}",
+      "SAMPLE { 2147483647\n1\n}",
+      "SAMPLE { 99999999999\n1\n}",
+      "SAMPLE { 4294967295\n1\n}",
   };
   for (const char* t : bad) EXPECT_EQ(SAMPLEFromASCII(t), nullptr) << t;
   EXPECT_EQ(SAMPLEFromASCII(nullptr), nullptr);
@@ -401,19 +418,22 @@ std::vector<uint8_t> writeRaw(const SAMPLE* s, int32_t width, char order) {
 
 // A stream that yields `good` bytes of 0x01 and then fails to read.
 FILE* failingStream(size_t good) {
-  static cookie_io_functions_t io = {
-      [](void* left, char* buf, size_t size) -> ssize_t {
-        size_t& n = *static_cast<size_t*>(left);
-        if (n == 0) {
-          errno = EIO;
-          return -1;
-        }
-        const size_t k = std::min(n, size);
-        std::memset(buf, 1, k);
-        n -= k;
-        return static_cast<ssize_t>(k);
-      },
-      nullptr, nullptr, [](void* left) { delete static_cast<size_t*>(left); return 0; }};
+  static cookie_io_functions_t io = {[](void* left, char* buf, size_t size) -> ssize_t {
+                                       size_t& n = *static_cast<size_t*>(left);
+                                       if (n == 0) {
+                                         errno = EIO;
+                                         return -1;
+                                       }
+                                       const size_t k = std::min(n, size);
+                                       std::memset(buf, 1, k);
+                                       n -= k;
+                                       return static_cast<ssize_t>(k);
+                                     },
+                                     nullptr, nullptr,
+                                     [](void* left) {
+                                       delete static_cast<size_t*>(left);
+                                       return 0;
+                                     }};
   return fopencookie(new size_t(good), "r", io);
 }
 
@@ -438,7 +458,12 @@ TEST(SAMPLE, ReadRawRefusesAStreamWhoseReadFails) {
 #endif
 
 TEST(SAMPLE, ReadRawWidthsOrdersSigns) {
-  struct Case { int32_t width; char order, sign; std::vector<uint8_t> in; std::vector<int32_t> expected; };
+  struct Case {
+    int32_t width;
+    char order, sign;
+    std::vector<uint8_t> in;
+    std::vector<int32_t> expected;
+  };
   const Case cases[] = {
       {8, 'l', 's', {0x00, 0x7F, 0x80, 0xFF}, {0, 32512, -32768, -256}},
       {8, 'b', 'u', {0x00, 0x80, 0xFF}, {-32768, 0, 32512}},
@@ -467,7 +492,11 @@ TEST(SAMPLE, ReadRawWidthsOrdersSigns) {
 
 TEST(SAMPLE, WriteRawClipsToTheWidth) {
   Sample s = make({40000, -40000, 1, INT32_MIN});
-  struct Case { int32_t width; char order; std::vector<uint8_t> expected; };
+  struct Case {
+    int32_t width;
+    char order;
+    std::vector<uint8_t> expected;
+  };
   const Case cases[] = {
       {16, 'l', {0xFF, 0x7F, 0x00, 0x80, 0x01, 0x00, 0x00, 0x80}},
       {7, 'x', {0xFF, 0x7F, 0x00, 0x80, 0x01, 0x00, 0x00, 0x80}},  // any other width is 16

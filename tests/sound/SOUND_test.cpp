@@ -101,7 +101,9 @@ TEST(SOUND, SquareWritesWholePeriodsOnly) {
 
 TEST(SOUND, NoiseHoldsLevelsAndDrawsInOrder) {
   // lastDraw: which draw the last index (filled first) holds.
-  struct Case { int32_t rate, size, draws, lastDraw; };
+  struct Case {
+    int32_t rate, size, draws, lastDraw;
+  };
   const Case cases[] = {{0, 1000, 1, 0}, {44100, 1000, 1001, 1}, {22050, 1000, 501, 0}, {1, 0, 1, 0}};
   for (const Case& c : cases) {
     praxi::srand(1234);
@@ -124,10 +126,12 @@ TEST(SOUND, NoiseHoldsLevelsAndDrawsInOrder) {
 TEST(SOUND, NoiseDrawCountsAndOwnStateMatchTheSharedNoise) {
   // The instrument bank's rates at half a second, the ends of the plain
   // range, and rates whose hold walk leaves it.
-  struct Case { int32_t size, rate; };
-  const Case cases[] = {{22050, 48}, {22050, 248}, {22050, 9216}, {22050, 24320}, {1000, 0},
-                        {1000, 44100}, {0, 7}, {1, 22050}, {1, 22051}, {300, 44101},
-                        {300, 100000}, {300, -5}, {300, -2147483647 - 1}};
+  struct Case {
+    int32_t size, rate;
+  };
+  const Case cases[] = {
+      {22050, 48}, {22050, 248}, {22050, 9216}, {22050, 24320}, {1000, 0}, {1000, 44100},         {0, 7},
+      {1, 22050},  {1, 22051},   {300, 44101},  {300, 100000},  {300, -5}, {300, -2147483647 - 1}};
   for (const Case& c : cases) {
     praxi::srand(4321);
     Sample shared = sized(c.size);
@@ -156,7 +160,9 @@ TEST(SOUND, FadesScaleByTheRamp) {
     for (int32_t i = 1; i < n; ++i) ASSERT_LE(SAMPLEGet(s.get(), i), SAMPLEGet(s.get(), i - 1));
   }
 
-  struct Case { int32_t v, expected; };
+  struct Case {
+    int32_t v, expected;
+  };
   for (const Case& c : {Case{-100, -100}, Case{32766, 32765}, Case{-65536, -65534}, Case{1, 0}}) {
     Sample one = sized(1, c.v);
     SOUNDFadeOut(one.get());

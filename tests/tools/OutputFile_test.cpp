@@ -25,7 +25,8 @@ class OutputFileWrites : public testing::Test {
  protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(testing::TempDir()) / ("praxi_outputfile_" + std::to_string(system::processId()) + "_" + info->name());
+    dir =
+        fs::path(testing::TempDir()) / ("praxi_outputfile_" + std::to_string(system::processId()) + "_" + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -116,7 +117,8 @@ TEST_F(OutputFileWrites, BadTargetsFailWithOneLineAndLeaveNoFile) {
   };
   if constexpr (!TARGET_WINDOWS) {  // Windows has no full device
     fs::create_symlink("/dev/full", dir / "full.png");
-    cases.push_back({(dir / "full.png").string(), "No space left on device"});  // a device is written in place, not replaced
+    cases.push_back(
+        {(dir / "full.png").string(), "No space left on device"});  // a device is written in place, not replaced
     cases.push_back({"/dev/full", "No space left on device"});
   }
   const size_t there = names().size();

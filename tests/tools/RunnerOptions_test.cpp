@@ -108,8 +108,8 @@ TEST(RunnerOptions, KeysOfBothSourcesInFrameOrder) {
   const Parsed p = parse({"-k", "5:a", "--keys", path, "--key", "2:escape", "-k", "0:9"});
   std::remove(path.c_str());
   ASSERT_EQ(p.status, -1) << p.errors;
-  const std::vector<std::pair<int64_t, int32_t>> expected = {
-      {0, '9'}, {2, ESCAPE}, {2, 283}, {3, 'q'}, {5, 'a'}, {5, ' '}, {5, ESCAPE}};
+  const std::vector<std::pair<int64_t, int32_t>> expected = {{0, '9'}, {2, ESCAPE}, {2, 283},   {3, 'q'},
+                                                             {5, 'a'}, {5, ' '},    {5, ESCAPE}};
   EXPECT_EQ(keysOf(p.options), expected);
 }
 
@@ -128,8 +128,9 @@ TEST(RunnerOptions, RefusesWithOneLine) {
     const std::string comment = "#" + std::string(1022, 'c') + "\n";
     for (int i = 0; i < 64 * 1024 + 1; ++i) out << comment;
   }
-  const std::string video = "praxi912-runner: --video: --frame-cost and --line-cost would let the clock run ahead of "
-                            "the sound; film without them\n";
+  const std::string video =
+      "praxi912-runner: --video: --frame-cost and --line-cost would let the clock run ahead of "
+      "the sound; film without them\n";
   const std::vector<Case> cases = {
       {{"--key", "5"}, "praxi912-runner: --key 5: expected FRAME:KEY\n"},
       {{"--key", "x:q"}, "praxi912-runner: --key x:q: expected FRAME:KEY\n"},

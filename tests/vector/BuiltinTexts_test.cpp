@@ -15,8 +15,8 @@
 #include "vector/LFONT.h"
 #include "vector/LIST.h"
 #include "vector/OBJ2D.h"
-#include "vector/TEXTS.h"
 #include "vector/SEG2D.h"
+#include "vector/TEXTS.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ using Objects = ObjectList;
 using Image = Owned<IMG, IMGFree>;
 using Segment = std::array<int32_t, 4>;
 
-const OBJ2D* objectAt(const LIST* list, int32_t index) {
-  return static_cast<const OBJ2D*>(LISTGet(list, index));
-}
+const OBJ2D* objectAt(const LIST* list, int32_t index) { return static_cast<const OBJ2D*>(LISTGet(list, index)); }
 
 std::vector<Segment> segmentsOf(const OBJ2D* obj) {
   std::vector<Segment> out;
@@ -197,24 +195,24 @@ TEST_F(BuiltinTexts, PrintableGlyphsDrawDistinctlyInsideTheirCells) {
       if (code >= 'a' && code <= 'z') meant = code - 32;
       if (c.font8 && code == '?') meant = '!';
       auto [it, fresh] = seen.emplace(pattern, meant);
-      EXPECT_TRUE(fresh || it->second == meant)
-          << "code " << code << " draws like code " << it->second;
+      EXPECT_TRUE(fresh || it->second == meant) << "code " << code << " draws like code " << it->second;
     }
   }
 }
 
 TEST_F(BuiltinTexts, ClipArtNamesOrderSegmentCountsAndGrid) {
   const char* const names[87] = {
-      "apple1", "apple2", "ball1", "ball2", "ball3", "ball4", "bird1", "bird2", "birds1", "birds2",
-      "brick1", "brick2", "cadeau1", "candle1", "candle2", "candle3", nullptr, "car1", "car2", "car3",
-      "circle1", "circle2", "circle3", "clobber", "cloud1", "cloud2", "clouds1", "clouds2", nullptr,
-      "cubeClear1", "droplet1", "droplet2", "droplet3", nullptr, "female1", "flower1", "flower2",
-      "flower3", "flower4", "fruit1", "fruit2", "heart", "house1", "house2", "kiss1", nullptr, "lips2",
-      nullptr, "lolipop2", "lolipopBig1", "lolipopBig2", "male1", "maple", "maple2", "mug1", "mug2",
-      "mug3", "paquet1", "paquet2", "pear1", "pentagon", "polo1", "polo2", "smile1", "smile2",
-      "smileFace1", "smileFace2", "smileFace3", "smileFace4", "smileFace5", "square1", "star2", "star",
-      "star3", "star4", "star5", "sun1", "sun2", "sunSmile1", "sweet1", "sweet2", "sweet3", "tree1",
-      "triangle1", "wheel1", "wheel2", "wheel3"};
+      "apple1",   "apple2",      "ball1",       "ball2",      "ball3",      "ball4",      "bird1",     "bird2",
+      "birds1",   "birds2",      "brick1",      "brick2",     "cadeau1",    "candle1",    "candle2",   "candle3",
+      nullptr,    "car1",        "car2",        "car3",       "circle1",    "circle2",    "circle3",   "clobber",
+      "cloud1",   "cloud2",      "clouds1",     "clouds2",    nullptr,      "cubeClear1", "droplet1",  "droplet2",
+      "droplet3", nullptr,       "female1",     "flower1",    "flower2",    "flower3",    "flower4",   "fruit1",
+      "fruit2",   "heart",       "house1",      "house2",     "kiss1",      nullptr,      "lips2",     nullptr,
+      "lolipop2", "lolipopBig1", "lolipopBig2", "male1",      "maple",      "maple2",     "mug1",      "mug2",
+      "mug3",     "paquet1",     "paquet2",     "pear1",      "pentagon",   "polo1",      "polo2",     "smile1",
+      "smile2",   "smileFace1",  "smileFace2",  "smileFace3", "smileFace4", "smileFace5", "square1",   "star2",
+      "star",     "star3",       "star4",       "star5",      "sun1",       "sun2",       "sunSmile1", "sweet1",
+      "sweet2",   "sweet3",      "tree1",       "triangle1",  "wheel1",     "wheel2",     "wheel3"};
   ASSERT_EQ(clipart->count, 87);
   expectColourAndGrid(clipart.get(), 0xFFFFFF, 15);
   for (int32_t i = 0; i < 87; ++i) {

@@ -31,7 +31,8 @@ IMG* positionSheet(int32_t w, int32_t h) {
 // A sheet of 6 x 6 cells, 16 to a row, cell c filled with the colour 0x100 + c.
 IMG* codeSheet() {
   IMG* sheet = newImage(96, 6 * 8);
-  for (int32_t c = 0; c < 128; ++c) IMGFillRect(sheet, (c % 16) * 6, (c / 16) * 6, 6, 6, 0x100u + static_cast<uint32_t>(c));
+  for (int32_t c = 0; c < 128; ++c)
+    IMGFillRect(sheet, (c % 16) * 6, (c / 16) * 6, 6, 6, 0x100u + static_cast<uint32_t>(c));
   return sheet;
 }
 
@@ -62,14 +63,14 @@ TEST(FONT, NewFontDefaults) {
 }
 
 TEST(FONT, CellsFoldAtTheSheetWidth) {
-  struct Case { int32_t sheetWidth, cellW, cellH, code, column, row; };
+  struct Case {
+    int32_t sheetWidth, cellW, cellH, code, column, row;
+  };
   const Case cases[] = {
-      {96, 6, 6, 17, 6, 6},      // 17 * 6 = 102: column 6 of the second cell row
-      {96, 6, 6, 0, 0, 0},
-      {96, 6, 6, 16, 0, 6},
-      {100, 6, 6, 17, 2, 6},     // a width that is no multiple of the cell folds mid-cell
-      {128, 8, 8, 65, 8, 32},
-      {96, 4, 5, 30, 24, 5},
+      {96, 6, 6, 17, 6, 6},  // 17 * 6 = 102: column 6 of the second cell row
+      {96, 6, 6, 0, 0, 0},    {96, 6, 6, 16, 0, 6},
+      {100, 6, 6, 17, 2, 6},  // a width that is no multiple of the cell folds mid-cell
+      {128, 8, 8, 65, 8, 32}, {96, 4, 5, 30, 24, 5},
   };
   for (const Case& c : cases) {
     Font font(FONTNew());
@@ -90,11 +91,14 @@ TEST(FONT, CellsFoldAtTheSheetWidth) {
 }
 
 TEST(FONT, CopyModes) {
-  struct Case { void (*draw)(FONT*); uint32_t onBlack, onLit; };
+  struct Case {
+    void (*draw)(FONT*);
+    uint32_t onBlack, onLit;
+  };
   const Case cases[] = {
-      {FONTDrawChar, 0x202020, 0x010203},        // keyed: black sheet pixels leave the target
-      {FONTDrawCharOpaque, 0, 0x010203},          // opaque: the whole cell
-      {FONTDrawCharAdd, 0x202020, 0x212223},      // added word by word
+      {FONTDrawChar, 0x202020, 0x010203},     // keyed: black sheet pixels leave the target
+      {FONTDrawCharOpaque, 0, 0x010203},      // opaque: the whole cell
+      {FONTDrawCharAdd, 0x202020, 0x212223},  // added word by word
   };
   for (const Case& c : cases) {
     Font font(FONTNew());
@@ -140,7 +144,11 @@ TEST_F(FONTText, TextBreaksLinesAtTheStartingX) {
 }
 
 TEST_F(FONTText, HexDigits) {
-  struct Case { void (*draw)(FONT*, uint32_t); uint32_t value; const char* digits; };
+  struct Case {
+    void (*draw)(FONT*, uint32_t);
+    uint32_t value;
+    const char* digits;
+  };
   const Case cases[] = {
       {FONTDrawHex8, 0x1FF, "FF"},
       {FONTDrawHex16, 0x1A2B, "1A2B"},

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Owned.h"
-#include "imaging/IMG.h"
 #include "base/RAND.h"
+#include "imaging/IMG.h"
 #include "vector/LFONT.h"
 #include "vector/LIST.h"
 #include "vector/OBJ2D.h"
@@ -30,8 +30,10 @@ std::string glyphText() {
   std::string text;
   for (int code = 0; code < 128; ++code) {
     char line[64];
-    if (code == NULL_GLYPH) std::snprintf(line, sizeof line, "}\n");
-    else std::snprintf(line, sizeof line, "{ c $%x s 0 0 %d 0 }\n", 0x100 | code, code == LONG_GLYPH ? 2 : 0);
+    if (code == NULL_GLYPH)
+      std::snprintf(line, sizeof line, "}\n");
+    else
+      std::snprintf(line, sizeof line, "{ c $%x s 0 0 %d 0 }\n", 0x100 | code, code == LONG_GLYPH ? 2 : 0);
     text += line;
   }
   return text;
@@ -107,11 +109,15 @@ TEST_F(LFONTDrawing, TextBreaksLinesAndStringsStopAtTheNewline) {
 }
 
 TEST_F(LFONTDrawing, NumbersAndHexDigits) {
-  struct Case { void (*draw)(LFONT*, uint32_t); uint32_t value; const char* digits; };
+  struct Case {
+    void (*draw)(LFONT*, uint32_t);
+    uint32_t value;
+    const char* digits;
+  };
   const Case cases[] = {
-      {LFONTDrawNumber, 0, "0000000000"},     {LFONTDrawNumber, 4294967295u, "4294967295"},
-      {LFONTDrawNumber, 25, "0000000025"},    {LFONTDrawHex8, 0x1FF, "FF"},
-      {LFONTDrawHex16, 0x1A2B, "1A2B"},       {LFONTDrawHex32, 0xDEADBEEF, "DEADBEEF"},
+      {LFONTDrawNumber, 0, "0000000000"},       {LFONTDrawNumber, 4294967295u, "4294967295"},
+      {LFONTDrawNumber, 25, "0000000025"},      {LFONTDrawHex8, 0x1FF, "FF"},
+      {LFONTDrawHex16, 0x1A2B, "1A2B"},         {LFONTDrawHex32, 0xDEADBEEF, "DEADBEEF"},
       {LFONTDrawHex32, 0x00C0FFEE, "00C0FFEE"},
   };
   for (const Case& c : cases) {
@@ -197,16 +203,20 @@ TEST(LFONT, FreeReleasesEachGlyphOnceAndLeavesTheTexts) {
     void (*release)(LIST* table);
     bool deep;
   } releasers[] = {
-      {"LFONTFree", [](LIST* table) {
+      {"LFONTFree",
+       [](LIST* table) {
          LFONT* font = LFONTNew();
          font->glyphs = table;
          LFONTFree(&font);
-       }, false},
-      {"LFONTFreeDeep", [](LIST* table) {
+       },
+       false},
+      {"LFONTFreeDeep",
+       [](LIST* table) {
          LFONT* font = LFONTNew();
          font->glyphs = table;
          LFONTFreeDeep(&font);
-       }, true},
+       },
+       true},
       {"OBJ2DListFreeObjects", OBJ2DListFreeObjects, true},
   };
   for (const auto& r : releasers) {

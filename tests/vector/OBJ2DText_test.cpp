@@ -13,8 +13,10 @@ using Objects = ObjectList;
 
 std::string point(const VEC2D* p) {
   char out[48];
-  if (p->color) std::snprintf(out, sizeof out, "(%d,%d)#%06x", p->x, p->y, p->color);
-  else std::snprintf(out, sizeof out, "(%d,%d)", p->x, p->y);
+  if (p->color)
+    std::snprintf(out, sizeof out, "(%d,%d)#%06x", p->x, p->y, p->color);
+  else
+    std::snprintf(out, sizeof out, "(%d,%d)", p->x, p->y);
   return out;
 }
 
@@ -55,7 +57,11 @@ std::string read(const std::string& text) {
 void clearSign() { read("0\n"); }
 
 TEST(OBJ2DText, ReaderRules) {
-  struct Case { const char* what; std::string text; const char* objects; };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* objects;
+  };
   clearSign();
   const std::string longWord(255, 'a');
   const Case cases[] = {
@@ -81,10 +87,8 @@ TEST(OBJ2DText, ReaderRules) {
        "- (0,0)-(1,1)\n- (0,0)#ff0000-(1,1)#ff0000\n"},
       {"hex without the flag is dropped", "$FF0000\n{ s 0 0 1 1 }\n", "- (0,0)-(1,1)\n"},
       {"dollar then blank gives 0", "c $FF\ncolor $ FF\n{ s 0 0 1 1 }\n", "- (0,0)-(1,1)\n"},
-      {"equals sign and quotes ignored", "color = \"$00FF00\"\n{ s 0 0 1 1 }\n",
-       "- (0,0)#00ff00-(1,1)#00ff00\n"},
-      {"only the last eight hex digits count", "c $123456789\n{ s 0 0 1 1 }\n",
-       "- (0,0)#23456789-(1,1)#23456789\n"},
+      {"equals sign and quotes ignored", "color = \"$00FF00\"\n{ s 0 0 1 1 }\n", "- (0,0)#00ff00-(1,1)#00ff00\n"},
+      {"only the last eight hex digits count", "c $123456789\n{ s 0 0 1 1 }\n", "- (0,0)#23456789-(1,1)#23456789\n"},
       {"decimals keep the flag on", "c 5 xFF\n{ s 0 0 1 1 }\n", "- (0,0)#0000ff-(1,1)#0000ff\n"},
       {"h form of hex", "COLOR H12ab\n{ s 0 0 1 1 }\n", "- (0,0)#0012ab-(1,1)#0012ab\n"},
       {"colour applies per endpoint as read", "{ s 1 2 c $FF 3 4 }\n", "- (1,2)-(3,4)#0000ff\n"},

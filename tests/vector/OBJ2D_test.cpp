@@ -68,8 +68,7 @@ TEST(OBJ2D, DrawAppliesScaleRotationAndPosition) {
     int32_t x0, y0, x1, y1;  // the line that must appear
   };
   const Case cases[] = {
-      {2, 0, 10, 20, 12, 22, 16, 22},
-      {1, 256, 10, 10, 9, 10, 9, 12},  // (1, 1) -> (-1, 0), (3, 1) -> (-1, 2)
+      {2, 0, 10, 20, 12, 22, 16, 22}, {1, 256, 10, 10, 9, 10, 9, 12},  // (1, 1) -> (-1, 0), (3, 1) -> (-1, 2)
   };
   for (const Case& c : cases) {
     Object obj = shape({{1, 1, 3, 1}});

@@ -67,12 +67,12 @@ TEST(SEG2D, OverlapAndCrossingTests) {
     bool box, intersect;
   };
   const Case cases[] = {
-      {at(0, 0), at(10, 0), at(10, 0), at(20, 5), true, true},      // boxes touch at x = 10
-      {at(0, 0), at(10, 0), at(11, 0), at(20, 0), false, false},    // same line, apart
-      {at(0, 0), at(10, 10), at(0, 10), at(10, 0), true, true},     // cross at X = 5
-      {at(0, 0), at(10, 0), at(0, 5), at(10, 5), false, false},     // parallel, other intercept
-      {at(0, 0), at(10, 0), at(5, 0), at(15, 0), true, true},       // one line, spans overlap
-      {at(10, 0), at(0, 0), at(0, 0), at(-5, 0), true, false},      // reversed span: its end does not count
+      {at(0, 0), at(10, 0), at(10, 0), at(20, 5), true, true},    // boxes touch at x = 10
+      {at(0, 0), at(10, 0), at(11, 0), at(20, 0), false, false},  // same line, apart
+      {at(0, 0), at(10, 10), at(0, 10), at(10, 0), true, true},   // cross at X = 5
+      {at(0, 0), at(10, 0), at(0, 5), at(10, 5), false, false},   // parallel, other intercept
+      {at(0, 0), at(10, 0), at(5, 0), at(15, 0), true, true},     // one line, spans overlap
+      {at(10, 0), at(0, 0), at(0, 0), at(-5, 0), true, false},    // reversed span: its end does not count
   };
   for (const Case& c : cases) {
     VEC2D s0 = c.s0, s1 = c.s1, t0 = c.t0, t1 = c.t1;

@@ -13,11 +13,14 @@ namespace {
 VEC2D at(int32_t x, int32_t y, uint32_t color = 0xFFFFFF) { return VEC2D{x, y, color}; }
 
 TEST(VEC2D, RotationRoundsTowardMinusInfinity) {
-  struct Case { VEC2D from; int32_t angle; int32_t x, y; };
+  struct Case {
+    VEC2D from;
+    int32_t angle;
+    int32_t x, y;
+  };
   const Case cases[] = {
-      {at(100, 0), 0, 100, 0},      {at(100, 0), 256, 0, 99},  {at(100, 0), 1024, 99, 0},
-      {at(-100, 0), 1024, -100, 0}, {at(1, 1), 256, -1, 0},    {at(3, 1), 256, -1, 2},
-      {at(100, 0), -256, 0, -100},  {at(0, 100), 512, 0, -100},
+      {at(100, 0), 0, 100, 0}, {at(100, 0), 256, 0, 99}, {at(100, 0), 1024, 99, 0},   {at(-100, 0), 1024, -100, 0},
+      {at(1, 1), 256, -1, 0},  {at(3, 1), 256, -1, 2},   {at(100, 0), -256, 0, -100}, {at(0, 100), 512, 0, -100},
   };
   for (const Case& c : cases) {
     VEC2D v = c.from;

@@ -58,7 +58,8 @@ bool decodeFilm(const std::string& path, DecodedFilm& film,
   d.videoIndex = av_find_best_stream(d.input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   d.audioIndex = av_find_best_stream(d.input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   if (d.videoIndex < 0 || !(d.video = openDecoder(d.input, d.videoIndex))) return error = "no video in " + path, false;
-  if (d.audioIndex >= 0 && !(d.audio = openDecoder(d.input, d.audioIndex))) return error = "bad sound in " + path, false;
+  if (d.audioIndex >= 0 && !(d.audio = openDecoder(d.input, d.audioIndex)))
+    return error = "bad sound in " + path, false;
   film.width = d.video->width;
   film.height = d.video->height;
   film.frameRate = av_q2d(d.input->streams[d.videoIndex]->avg_frame_rate);
@@ -76,9 +77,9 @@ bool decodeFilm(const std::string& path, DecodedFilm& film,
   auto take = [&](AVCodecContext* codec) {
     while (avcodec_receive_frame(codec, d.frame) >= 0) {
       if (codec == d.video) {
-        d.scaler = sws_getCachedContext(d.scaler, d.frame->width, d.frame->height,
-                                        static_cast<AVPixelFormat>(d.frame->format), film.width, film.height,
-                                        AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
+        d.scaler =
+            sws_getCachedContext(d.scaler, d.frame->width, d.frame->height, static_cast<AVPixelFormat>(d.frame->format),
+                                 film.width, film.height, AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(words.data())};
         const int stride[1] = {film.width * 4};
         sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.frame->height, out, stride);

@@ -11,11 +11,11 @@ namespace praxi {
 struct DecodedFilm {
   int32_t width = 0, height = 0;
   int64_t frames = 0;
-  double frameRate = 0;           // the video stream's average rate
-  double videoSeconds = 0;        // frames / frame rate
-  int32_t sampleRate = 0;         // 0: no sound
-  std::vector<int16_t> sound;     // mono, as decoded (a lossy codec may pad its last frame)
-  double soundSeconds = 0;        // the sound stream's length as the container gives it, else as decoded
+  double frameRate = 0;        // the video stream's average rate
+  double videoSeconds = 0;     // frames / frame rate
+  int32_t sampleRate = 0;      // 0: no sound
+  std::vector<int16_t> sound;  // mono, as decoded (a lossy codec may pad its last frame)
+  double soundSeconds = 0;     // the sound stream's length as the container gives it, else as decoded
 };
 
 // Calls onPicture(index, words) for every picture, in order; false and a

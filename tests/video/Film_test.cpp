@@ -211,10 +211,10 @@ TEST_F(FilmRoundTrip, LosslessFilmHoldsEveryPresentAndTheSoundExactly) {
   };
   for (const Case c : {Case{50, 0}, Case{50, 40}, Case{30, 0}, Case{24, 0}}) {
     const std::string what = std::to_string(c.fps) + " fps from " + std::to_string(c.from);
-    const Finished run = runIn(dir, runner(TOUR + " --from " + std::to_string(c.from) + " --video-fps " +
-                                           std::to_string(c.fps) + " --video " + (dir / "tour.mkv").string() +
-                                           " --png 0-119 --png-prefix " + (dir / "f-").string() + " --wav " +
-                                           (dir / "tour.wav").string() + " --timing --list-parts -q"));
+    const Finished run = runIn(
+        dir, runner(TOUR + " --from " + std::to_string(c.from) + " --video-fps " + std::to_string(c.fps) + " --video " +
+                    (dir / "tour.mkv").string() + " --png 0-119 --png-prefix " + (dir / "f-").string() + " --wav " +
+                    (dir / "tour.wav").string() + " --timing --list-parts -q"));
     ASSERT_EQ(run.status, 0) << what << run.err;
     const std::vector<int16_t> wav = readWav(dir / "tour.wav");
     const Screen screen = screenOf(run.out, static_cast<int64_t>(wav.size()), c.from);
@@ -288,11 +288,12 @@ TEST_F(FilmRoundTrip, LossyFilmsKeepLengthSyncAndPicture) {
     DecodedFilm film;
     std::string error;
     double worst = 99;
-    ASSERT_TRUE(decodeFilm(path.string(), film,
-                           [&](int64_t n, const std::vector<uint32_t>& words) {
-                             worst = std::min(worst, psnr(words, expectedPicture(dir, screen.onScreen(n, 50), c.scale)));
-                           },
-                           error))
+    ASSERT_TRUE(decodeFilm(
+        path.string(), film,
+        [&](int64_t n, const std::vector<uint32_t>& words) {
+          worst = std::min(worst, psnr(words, expectedPicture(dir, screen.onScreen(n, 50), c.scale)));
+        },
+        error))
         << c.name << ": " << error;
     EXPECT_EQ(film.width, SIDE * c.scale) << c.name;
     EXPECT_EQ(film.frames, screen.filmFrames(50)) << c.name;
@@ -332,7 +333,8 @@ TEST_F(FilmFaults, RefusedBeforeTheFirstFrameWithOneLineAndNoFile) {
        "a.mp4: this libavcodec has no libx264 encoder; it can write .webm (VP9 + Opus), .mkv (FFV1 + FLAC), .webp "
        "(WebP)"},
       {"unknown format", runner("--list-parts --video {}"), "a.avi", "a.avi: no film format for this extension"},
-      {"read-only folder", asNobody + runner("--list-parts --video " + readOnly), "", "cannot write " + readOnly + ": "},
+      {"read-only folder", asNobody + runner("--list-parts --video " + readOnly), "",
+       "cannot write " + readOnly + ": "},
       {"full device", runner("--list-parts --video {}"), "full.mkv", "full.mkv: No space left on device"},
   };
   fs::create_directory(dir / "ro");
@@ -370,9 +372,9 @@ TEST_F(FilmFaults, AFailedWriteOrAStopEndsTheRunAndRemovesTheFilm) {
   const std::string longRun = runner("-n 100000 --list-parts -q --video " + film);
   const std::vector<Case> cases = {
       // A file-size limit fails a write part way, as a full disk would.
-      {"write fails", "bash -c 'trap \"\" XFSZ; ulimit -f 512; exec " + runner("-n 300 --list-parts -q --video ") +
-                          film + "'",
-       0, 1, "a.mkv: File too large"},
+      {"write fails",
+       "bash -c 'trap \"\" XFSZ; ulimit -f 512; exec " + runner("-n 300 --list-parts -q --video ") + film + "'", 0, 1,
+       "a.mkv: File too large"},
       {"SIGTERM", longRun, SIGTERM, 128 + SIGTERM, "a.mkv: stopped at frame"},
       {"SIGINT", longRun, SIGINT, 128 + SIGINT, "a.mkv: stopped at frame"},
   };

@@ -96,25 +96,23 @@ void CommandLine::choice(const std::string& flags, std::string& value, const std
 }
 
 template <class T>
-void CommandLine::addNumber(const std::string& flags, T& value, const std::string& help, uint64_t min,
-                            uint64_t max) {
+void CommandLine::addNumber(const std::string& flags, T& value, const std::string& help, uint64_t min, uint64_t max) {
   Number& number = parser_->numbers.emplace_back();
   number.name = longName(flags);
   number.min = min;
   number.max = max;
   number.store = [&value](uint64_t v) { value = static_cast<T>(v); };
-  number.option = parser_->app.add_option(flags, number.text, help + " [" + std::to_string(min) + " ... " +
-                                                                   std::to_string(max) + "]")
-                      ->type_name("N");
+  number.option =
+      parser_->app
+          .add_option(flags, number.text, help + " [" + std::to_string(min) + " ... " + std::to_string(max) + "]")
+          ->type_name("N");
 }
 
-void CommandLine::number(const std::string& flags, int32_t& value, const std::string& help, int32_t min,
-                         int32_t max) {
+void CommandLine::number(const std::string& flags, int32_t& value, const std::string& help, int32_t min, int32_t max) {
   addNumber(flags, value, help, static_cast<uint64_t>(min), static_cast<uint64_t>(max));
 }
 
-void CommandLine::number(const std::string& flags, int64_t& value, const std::string& help, int64_t min,
-                         int64_t max) {
+void CommandLine::number(const std::string& flags, int64_t& value, const std::string& help, int64_t min, int64_t max) {
   addNumber(flags, value, help, static_cast<uint64_t>(min), static_cast<uint64_t>(max));
 }
 

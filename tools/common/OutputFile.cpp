@@ -44,7 +44,8 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target)), path_(t
   }
   static std::atomic<unsigned> serial = 0;  // several files of one process may be open at once
   for (int tries = 0; fd_ < 0 && tries < TEMPORARY_NAME_TRIES; ++tries) {
-    const std::string hidden = "." + name + "." + std::to_string(system::processId()) + "." + std::to_string(serial++) + ".tmp";
+    const std::string hidden =
+        "." + name + "." + std::to_string(system::processId()) + "." + std::to_string(serial++) + ".tmp";
     const std::string candidate = (final.parent_path() / hidden).string();
     fd_ = system::openNewFile(candidate);
     if (fd_ >= 0) {

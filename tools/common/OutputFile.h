@@ -36,9 +36,9 @@ class OutputFile {
 
   bool ok() const { return fd_ >= 0 || stream_ != nullptr; }  // open, and nothing failed yet
   const std::string& target() const { return target_; }       // the path the file is for
-  const std::string& path() const { return path_; }            // where to write: the temporary file, or the target in place
-  std::FILE* stream();  // a binary stream on path(), made on first use; null once failed
-  bool write(const void* bytes, size_t size);  // all of them to stream(), or false after reporting
+  const std::string& path() const { return path_; }  // where to write: the temporary file, or the target in place
+  std::FILE* stream();                               // a binary stream on path(), made on first use; null once failed
+  bool write(const void* bytes, size_t size);        // all of them to stream(), or false after reporting
 
   bool commit();  // flushes and closes the stream (both checked), then renames; false after reporting
   bool fail(const std::string& reason);  // reports "cannot write TARGET: reason", discards; always false

@@ -26,7 +26,7 @@ void ignoreWriteSignals();
 
 // ---- Files
 // For writing, binary, not inherited by child processes; -1 with errno.
-int openNewFile(const std::string& path);  // must not exist yet; readable and writable by all before the umask
+int openNewFile(const std::string& path);   // must not exist yet; readable and writable by all before the umask
 int openExisting(const std::string& path);  // a device or pipe, written in place
 // Renames from over to, replacing a file there (rename; MoveFileEx on
 // Windows, whose rename refuses an existing target). False with errno.

@@ -43,8 +43,9 @@ void frameDone() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine line("praxi912-frametimes: the presentation headless; prints the work time of each frame "
-                   "(key poll to key poll) in ms, one a line, for the first N frames (N - 1 times).");
+  CommandLine line(
+      "praxi912-frametimes: the presentation headless; prints the work time of each frame "
+      "(key poll to key poll) in ms, one a line, for the first N frames (N - 1 times).");
   line.number("-n,--frames", framesWanted, "frames to run (default 600)", 2, 1000000);
   if (const int status = line.parse(argc, argv); status >= 0) return status;
   times.reserve(static_cast<size_t>(framesWanted));

@@ -121,31 +121,33 @@ int parseOptions(int argc, char** argv, Options& options) {
       "bit.\nA frame is one pass of the frame loop (the blank pauses between routines present but are no "
       "frames). After the last frame the runner presses Esc: the quit key blanks the screen and the process "
       "exits with status 0. SIGINT, SIGTERM and SIGHUP end a run the same way at the next frame, with status "
-      "128 + the signal's number (130, 143, 129).\nKEY is one character (m, 5, q), space, esc, or a decimal SDL key symbol of two or "
+      "128 + the signal's number (130, 143, 129).\nKEY is one character (m, 5, q), space, esc, or a decimal SDL key "
+      "symbol of two or "
       "more digits (283)."};
   app.number("-n,--frames", options.frames, "frames to run before Esc is pressed (default 250)", 1, LAST_FRAME);
   app.texts("-k,--key", keyArgs, "FRAME:KEY, press KEY at the key poll of FRAME (repeatable)");
   app.path("--keys", keyScript, "key script file, one \"FRAME KEY\" a line, # comments");
   app.text("--png", pngList, "frames to write as PNG, as presented (list and ranges: 0,10-20)");
   app.text("--png-prefix", options.pngPrefix, "PNG path prefix; the frame number and .png follow (default frame-)");
-  app.path("--wav", options.wavPath, "write the sound, 44100 / FPSTarget values a frame from SDLSNDCallback, "
-                                           "as mono 16-bit 44100 Hz WAV");
+  app.path("--wav", options.wavPath,
+           "write the sound, 44100 / FPSTarget values a frame from SDLSNDCallback, "
+           "as mono 16-bit 44100 Hz WAV");
   app.flag("--hash", options.hash,
-               "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
-               "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
-               "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
+           "print a line per present: \"frame N image=HASH lit=PIXELS canvas=PIXELS sound=HASH rate=R "
+           "target=T lines=L\" for frames (canvas: lit pixels after the fade or clear), \"blank N image=HASH "
+           "lit=PIXELS\" for the presents of a blank pause (N: the next frame)");
   app.number("--cycles", options.cycles,
              "whole cycles of the part sequence to run: Esc is pressed in the first frame of the next one (without "
              "--frames, no frame limit)",
              1, LAST_FRAME);
   app.flag("--list-parts", options.listParts, "print \"part N NAME\" when a routine starts (N: its first frame)");
   app.flag("--cycle", options.listCycle,
-               "print the part sequence's cycle, a line per step: \"step I FRAMES fixed|word NAME\" (fixed: it "
-               "runs FRAMES frames; word: an interlude, it ends once its word is shown, after at most FRAMES), "
-               "and exit");
+           "print the part sequence's cycle, a line per step: \"step I FRAMES fixed|word NAME\" (fixed: it "
+           "runs FRAMES frames; word: an interlude, it ends once its word is shown, after at most FRAMES), "
+           "and exit");
   app.flag("--timing", options.timing,
-               "print a line per frame: \"time N tick=MS count=FPSCount rate=FPSRate target=FPSTarget "
-               "sleep=BUDGET_US lines=L\" (tick: the virtual clock at the frame's governor tick)");
+           "print a line per frame: \"time N tick=MS count=FPSCount rate=FPSRate target=FPSTarget "
+           "sleep=BUDGET_US lines=L\" (tick: the virtual clock at the frame's governor tick)");
   app.number("--clock-start", options.clockStartMs,
              "virtual clock reading at start, in ms (default 0; the microsecond clock wraps at 4294967.296 ms)", 0,
              UINT32_MAX);
@@ -159,13 +161,13 @@ int parseOptions(int argc, char** argv, Options& options) {
              "several whole cycles without space",
              0, UINT64_MAX);
   app.text("--report-rss", rssList,
-                 "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
-                 "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
-                 "counted)");
+           "frames after which to print \"rss N KIB KiB heap KIB KiB\" (resident memory, heap in use); at "
+           "exit also \"end frames=N keys=K rss=KIB KiB heap=KIB KiB\" (K: keys pressed, the closing Esc not "
+           "counted)");
   app.path("--video", options.videoPath,
-                 "film the run into FILE, by its extension: .mp4 (H.264 + AAC), .webm (VP9 + Opus), .mkv (FFV1 + "
-                 "FLAC, lossless), .webp (looping animation, no sound); each present held as long as it stays on "
-                 "screen on the virtual clock, the sound of every frame beside it, up to the last frame");
+           "film the run into FILE, by its extension: .mp4 (H.264 + AAC), .webm (VP9 + Opus), .mkv (FFV1 + "
+           "FLAC, lossless), .webp (looping animation, no sound); each present held as long as it stays on "
+           "screen on the virtual clock, the sound of every frame beside it, up to the last frame");
   app.number("--video-fps", options.video.fps, "frames per second of the film (default 50)", 1, 240);
   app.number("--scale", options.video.scale, "enlarge the film N times, nearest neighbour (default 1)", 1, 8);
   app.number("--crf", options.video.crf,
@@ -211,8 +213,9 @@ int parseOptions(int argc, char** argv, Options& options) {
   if (!options.videoPath.empty()) {
     // Costs make frames outlast the sound pulled for them; the film keeps to the clock.
     if (options.frameCostMs > 0 || options.lineCostUs > 0) {
-      std::fprintf(stderr, "praxi912-runner: --video: --frame-cost and --line-cost would let the clock run ahead of "
-                           "the sound; film without them\n");
+      std::fprintf(stderr,
+                   "praxi912-runner: --video: --frame-cost and --line-cost would let the clock run ahead of "
+                   "the sound; film without them\n");
       return 2;
     }
     if (options.videoFrom >= options.frames) {

@@ -26,8 +26,8 @@ struct FrameRange {
 };
 
 struct Options {
-  int64_t frames = 250;          // INT64_MAX with --cycles and no --frames
-  std::vector<KeyPress> keys;    // --key and --keys, in frame order; one frame's keys in the order given
+  int64_t frames = 250;        // INT64_MAX with --cycles and no --frames
+  std::vector<KeyPress> keys;  // --key and --keys, in frame order; one frame's keys in the order given
   std::vector<FrameRange> pngFrames;
   std::string pngPrefix = "frame-";
   std::string wavPath;

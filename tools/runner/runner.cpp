@@ -225,9 +225,9 @@ void onFrame() {
   if (run.options.hash) {
     const uint64_t soundHash = fnv1a(reinterpret_cast<const uint8_t*>(sound.data()), sound.size() * 2);
     const size_t canvasWords = static_cast<size_t>(canvas->width) * canvas->height;
-    std::printf("frame %" PRId64 " %s canvas=%" PRId64 " sound=%016" PRIx64 " rate=%d target=%d lines=%d\n",
-                run.frame, imageFields(s).c_str(), litCount(canvas->pixels, canvasWords), soundHash, FPSRate,
-                FPSTarget, lineCount);
+    std::printf("frame %" PRId64 " %s canvas=%" PRId64 " sound=%016" PRIx64 " rate=%d target=%d lines=%d\n", run.frame,
+                imageFields(s).c_str(), litCount(canvas->pixels, canvasWords), soundHash, FPSRate, FPSTarget,
+                lineCount);
   }
   if (inRanges(run.options.pngFrames, run.frame) && !s.pixels.empty()) {
     char name[32];
@@ -301,8 +301,8 @@ void finish() {
     std::printf("end frames=%" PRId64 " keys=%" PRId64 " rss=%" PRId64 " KiB heap=%" PRId64 " KiB\n", run.frame,
                 run.keysPushed, soak::residentKiB(), soak::heapInUseKiB());
   const bool written = run.failed || outputWritten();  // a failed run has said why already
-  if (!written) run.failed = true;                      // no WAV either
-  if (!closeWav() || !written) std::_Exit(1);  // at exit, this is the one way to a failure status
+  if (!written) run.failed = true;                     // no WAV either
+  if (!closeWav() || !written) std::_Exit(1);          // at exit, this is the one way to a failure status
 }
 
 }  // namespace

@@ -56,9 +56,7 @@ class Library {
 
   bool ok() const { return glyphs_ && font_; }
   int32_t count() const { return glyphs_ ? glyphs_->count : 0; }
-  const OBJ2D* object(int32_t index) const {
-    return static_cast<const OBJ2D*>(LISTGet(glyphs_.get(), index));
-  }
+  const OBJ2D* object(int32_t index) const { return static_cast<const OBJ2D*>(LISTGet(glyphs_.get(), index)); }
 
   // Draws one glyph with its design origin at (x, y).
   void drawCode(IMG* img, int32_t code, int32_t x, int32_t y, int32_t scale) {
@@ -96,16 +94,16 @@ class Library {
 };
 
 struct SheetKind {
-  const char* file;      // output file name
-  const char* title;     // drawn across the top
-  const char* text;      // the built-in text
-  int32_t cell;          // design grid and advance
-  int32_t first;         // first code shown
-  int32_t count;         // codes shown
+  const char* file;   // output file name
+  const char* title;  // drawn across the top
+  const char* text;   // the built-in text
+  int32_t cell;       // design grid and advance
+  int32_t first;      // first code shown
+  int32_t count;      // codes shown
   int32_t columns;
-  int32_t bigScale;      // scale of the large drawing
-  bool named;            // label with index and name rather than hex code
-  const char* sample;    // lines drawn at scale 1 below the grid, or null
+  int32_t bigScale;    // scale of the large drawing
+  bool named;          // label with index and name rather than hex code
+  const char* sample;  // lines drawn at scale 1 below the grid, or null
 };
 
 // Every printable character, at the size the program draws text.

@@ -30,8 +30,8 @@ class SilenceScan {
  private:
   struct State {
     SilenceReport report = {0, -1, 0, -1, 0};  // everything up to the run in progress
-    int64_t cleanSince = 0;  // end of the last long run before the loop filled
-    int64_t longestClean = 0;  // longest run since then, handed on when the loop fills
+    int64_t cleanSince = 0;                    // end of the last long run before the loop filled
+    int64_t longestClean = 0;                  // longest run since then, handed on when the loop fills
   };
   void endRun(int64_t start, int64_t end, State& state) const;
 

@@ -22,8 +22,8 @@ class Film {
   bool open(const std::string& path, const VideoSettings& settings);  // see VideoFile::open
   // One present, in order; a picture of another size than the film's is refused.
   bool picture(const uint32_t* pixels, int32_t width, int32_t height, uint32_t clockMs);
-  bool sound(const int16_t* values, size_t count);                    // 44100 Hz mono
-  bool close();                                                       // holds the last picture to the end
+  bool sound(const int16_t* values, size_t count);  // 44100 Hz mono
+  bool close();                                     // holds the last picture to the end
   void discard();
 
   bool isOpen() const { return file_.isOpen(); }
@@ -41,8 +41,8 @@ class Film {
   std::vector<uint32_t> held_;
   bool started_ = false;
   uint32_t lastClock_ = 0;
-  int64_t elapsedMs_ = 0;   // clock since the first picture, across wrap-arounds
-  int64_t frames_ = 0;      // frames written
+  int64_t elapsedMs_ = 0;  // clock since the first picture, across wrap-arounds
+  int64_t frames_ = 0;     // frames written
   int64_t soundValues_ = 0;
   int64_t worstDrift_ = 0;  // in 1/44100 ms
   bool emitUntil(int64_t frames);

@@ -11,8 +11,8 @@ namespace praxi {
 
 class Progress {
  public:
-  void start(const std::string& name, int64_t total, bool quiet);  // total 0: not known
-  void update(int64_t done, double filmSeconds);  // cheap between redraws
+  void start(const std::string& name, int64_t total, bool quiet);               // total 0: not known
+  void update(int64_t done, double filmSeconds);                                // cheap between redraws
   void finish(int64_t done, double filmSeconds, const std::string& tail = "");  // the closing line, tail after it
 
  private:

@@ -168,8 +168,8 @@ struct State {
     const int size = audio->frame_size > 0 ? audio->frame_size : 1024;
     while (av_audio_fifo_size(fifo) >= size || (last && av_audio_fifo_size(fifo) > 0)) {
       const int available = std::min(av_audio_fifo_size(fifo), size);
-      const bool shortOk = audio->codec->capabilities &
-                           (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE);
+      const bool shortOk =
+          audio->codec->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE);
       const int count = available < size && !shortOk ? size : available;
       int result = av_frame_make_writable(samples);
       if (result < 0) return result;
@@ -377,10 +377,11 @@ bool writePicture(void* film, const uint32_t* pixels, int64_t repeat) {
   AVFrame* out = s.picture;
   if (s.small) {
     sws_scale(s.scaler, source, stride, 0, v.height, s.small->data, s.small->linesize);
-    enlarge<uint8_t>(s.small->data[0], s.small->linesize[0], v.width, v.height, v.scale, out->data[0], out->linesize[0]);
+    enlarge<uint8_t>(s.small->data[0], s.small->linesize[0], v.width, v.height, v.scale, out->data[0],
+                     out->linesize[0]);
     for (int plane : {1, 2})
-      enlarge<uint8_t>(s.small->data[plane], s.small->linesize[plane], v.width, v.height, v.scale / 2,
-                       out->data[plane], out->linesize[plane]);
+      enlarge<uint8_t>(s.small->data[plane], s.small->linesize[plane], v.width, v.height, v.scale / 2, out->data[plane],
+                       out->linesize[plane]);
   } else if (s.scaler) {
     sws_scale(s.scaler, source, stride, 0, v.height, out->data, out->linesize);
   } else {
@@ -454,4 +455,6 @@ const VideoModuleCalls CALLS = {
 
 }  // namespace praxi
 
-extern "C" __attribute__((visibility("default"))) const praxi::VideoModuleCalls* praxiVideoModule() { return &praxi::CALLS; }
+extern "C" __attribute__((visibility("default"))) const praxi::VideoModuleCalls* praxiVideoModule() {
+  return &praxi::CALLS;
+}

@@ -11,8 +11,8 @@
 namespace praxi {
 
 struct VideoModuleCalls {
-  void* (*create)();                      // a new, closed film
-  void (*destroy)(void* film);            // discards what is unfinished
+  void* (*create)();            // a new, closed film
+  void (*destroy)(void* film);  // discards what is unfinished
   bool (*open)(void* film, const char* path, const VideoSettings* settings);
   bool (*picture)(void* film, const uint32_t* pixels, int64_t repeat);
   bool (*sound)(void* film, const int16_t* values, size_t count);

@@ -8,17 +8,17 @@
 
 #include <cstdint>
 
+#include "base/RAND.h"
 #include "presentation/PRAXI912.h"
 #include "presentation/PRAXI912Music.h"
-#include "base/RAND.h"
 #include "sound/MUSIC.h"
 #include "sound/SDLSND.h"
 
 namespace praxi {
 namespace {
 
-constexpr int32_t LOOPS_TO_PLAY = 34;         // 34 x 80000 values: 61.7 s at 44100 Hz
-constexpr uint32_t WALL_LIMIT_MS = 150000;    // the dummy device plays in real time
+constexpr int32_t LOOPS_TO_PLAY = 34;       // 34 x 80000 values: 61.7 s at 44100 Hz
+constexpr uint32_t WALL_LIMIT_MS = 150000;  // the dummy device plays in real time
 constexpr int32_t PERIODS[] = {16, 96, 160, 224, 256, 1, 2};
 
 // The number of queued loops, read under the lock as the pipeline does.

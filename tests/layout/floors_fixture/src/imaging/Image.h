@@ -1,4 +1,4 @@
 // Floor 1 on floor 0, as it may.
 #pragma once
-#include "base/Up.h"
 #include <cstdint>
+#include "base/Up.h"
