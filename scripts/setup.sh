@@ -23,7 +23,7 @@ PACKAGING=(dpkg-dev file)
 # checker, clean Debian root and validators.
 TESTS=(
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
   lintian debootstrap desktop-file-utils appstream
   libcaca0  # linked by the classic SDL 1.2.15 the window tests also run on (unpacked, not installed)
