@@ -7,7 +7,6 @@
 # stage: side by side
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-root=$PWD
 build=build
 [ -f "$build/CMakeCache.txt" ] || { echo "install.sh: no $build/ (run scripts/test.sh)"; exit 1; }
 tmp=$(mktemp -d)
@@ -53,23 +52,6 @@ while IFS= read -r header; do
 done < <(find "$tmp/prefix/include/praxi912" -name '*.h')
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-pc=$(find "$tmp/prefix" -name praxi912.pc)
-[ -n "$pc" ] || { echo "install.sh: praxi912.pc not installed"; exit 1; }
-export PKG_CONFIG_PATH="$(dirname "$pc")${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
-# shellcheck disable=SC2046  # the flags are meant to split
-c++ -std=c++20 -Wall -Wextra -Werror "$root/tests/install/consumer.cpp" -o "$tmp/consumer-pc" \
-  $(pkg-config --cflags --libs praxi912)
-"$tmp/consumer-pc"
-
-mkdir "$tmp/cmake-consumer"
-cat >"$tmp/cmake-consumer/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.25)
-project(consumer CXX)
-set(CMAKE_CXX_STANDARD 20)
-find_package(praxi912 REQUIRED)
-add_executable(consumer "$root/tests/install/consumer.cpp")
-target_link_libraries(consumer PRIVATE praxi912::praxi912)
-CMAKE
-cmake -S "$tmp/cmake-consumer" -B "$tmp/cmake-consumer/build" -DCMAKE_PREFIX_PATH="$tmp/prefix" >/dev/null
-cmake --build "$tmp/cmake-consumer/build" >/dev/null
-"$tmp/cmake-consumer/build/consumer"
+# shellcheck source=../lib/consumer.sh
+. scripts/lib/consumer.sh
+check_consumer "$tmp/prefix" "$tmp"

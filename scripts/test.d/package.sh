@@ -10,7 +10,6 @@
 # and a purge leaves nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-root=$PWD
 source scripts/lib/debian-root.sh
 
 tmp=$(mktemp -d -t praxi912-package.XXXXXX)
@@ -43,24 +42,9 @@ diff -r "$tmp/icons" packaging/icons || fail "packaging/icons differ from what s
 step "praxi912-dev"
 dpkg-deb -x "$dev" "$tmp/dev"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-PKG_CONFIG_PATH=$(dirname "$(find "$tmp/dev" -name praxi912.pc)")
-export PKG_CONFIG_PATH
-# shellcheck disable=SC2046  # the flags are meant to split
-c++ -std=c++20 -Wall -Wextra -Werror tests/install/consumer.cpp -o "$tmp/consumer-pc" \
-  $(pkg-config --cflags --libs praxi912)
-"$tmp/consumer-pc"
-mkdir "$tmp/cmake-consumer"
-cat >"$tmp/cmake-consumer/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.25)
-project(consumer CXX)
-set(CMAKE_CXX_STANDARD 20)
-find_package(praxi912 REQUIRED)
-add_executable(consumer "$root/tests/install/consumer.cpp")
-target_link_libraries(consumer PRIVATE praxi912::praxi912)
-CMAKE
-cmake -S "$tmp/cmake-consumer" -B "$tmp/cmake-consumer/build" -DCMAKE_PREFIX_PATH="$tmp/dev/usr" >/dev/null
-cmake --build "$tmp/cmake-consumer/build" >/dev/null
-"$tmp/cmake-consumer/build/consumer"
+# shellcheck source=../lib/consumer.sh
+. scripts/lib/consumer.sh
+check_consumer "$tmp/dev/usr" "$tmp"
 
 step "praxi912-tools"
 # Its FFmpeg libraries are too many to install for every run (some 170
