@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A soak of the presentation:  scripts/soak.sh [FRAMES]   (default 100000)
 #                              scripts/soak.sh --real [--duration SECONDS]
+#                              scripts/soak.sh --web [SECONDS]
 # The headless runner runs FRAMES frames under a seeded storm of every command
 # key but quit (bursts, then calm stretches of several whole cycles), with
 # lines costing virtual time so the lines benchmark settles as on a machine.
@@ -23,6 +24,12 @@
 # longer than one device buffer (4096 values) once a whole music loop has
 # played without one (praxi912-silence). Its figures go to
 # build/soak-real/report.
+#
+# --web runs the browser build in headless Chromium for SECONDS (default 600)
+# under a seeded storm of the same keys (web/test/soak.test.mjs): no console
+# or page error, sound in every 5-second window, the frame rate within 10 %
+# of the target in force, the heap and the renderer's memory flat from the
+# first minute on. Its table and figures go to build-web/soak-web.report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/preset.sh
@@ -60,12 +67,22 @@ real_soak() {  # real_soak SECONDS
   esac
 }
 
+if [ "${1:-}" = --web ]; then
+  duration=${2:-600}
+  [[ $duration =~ ^[1-9][0-9]{1,4}$ ]] || { echo "soak.sh: --web takes whole seconds, 10 to 99999" >&2; exit 2; }
+  scripts/web.sh --build-only
+  (cd web && npm ci --no-audit --no-fund --silent)
+  node web/test/soak.test.mjs --site build-web --seconds "$duration" --seed "${PRAXI_SOAK_SEED:-912}" |
+    tee build-web/soak-web.report
+  exit
+fi
+
 if [ "${1:-}" = --real ]; then
   duration=600
   if [ "${2:-}" = --duration ]; then
     duration=${3:?--duration needs SECONDS}
   elif [ -n "${2:-}" ]; then
-    echo "usage: scripts/soak.sh [FRAMES] | --real [--duration SECONDS]" >&2
+    echo "usage: scripts/soak.sh [FRAMES] | --real [--duration SECONDS] | --web [SECONDS]" >&2
     exit 2
   fi
   [[ $duration =~ ^[1-9][0-9]{0,5}$ ]] || { echo "soak.sh: --duration takes whole seconds, 1 to 999999" >&2; exit 2; }

@@ -12,12 +12,12 @@
 //        (only the measurements: RUNS rounds, each a session of each program
 //        without hashing and three native sessions pinned to core N between
 //        them, so both sides meet the same load)
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
-import puppeteer from 'puppeteer-core';
+import { HOLD_MS, launch, serve, sleep } from './browser.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -34,7 +34,6 @@ const { values: options } = parseArgs({
 const site = resolve(options.site);
 const runnerPath = resolve(options.runner);
 
-const HOLD_MS = 150;               // a press and release between two key polls is lost
 const HASHED = 600;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const NO_SIMD = () => { WebAssembly.validate = () => false; };  // the page then loads the plain program
@@ -47,7 +46,6 @@ function check(ok, what, detail = '') {
   if (!ok) failures++;
   return ok;
 }
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // ---- The native oracle -------------------------------------------------------
 
@@ -80,38 +78,6 @@ function firstDifference(a, b, from = 0) {
 }
 
 // ---- The page ----------------------------------------------------------------
-
-function serve(dir) {
-  return new Promise((done, failed) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.on('error', failed);
-    server.stdout.on('data', (text) => {
-      const port = /port (\d+)/.exec(String(text));
-      if (port) done({ server, port: Number(port[1]) });
-    });
-  });
-}
-
-function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch { /* try the next name */ }
-  }
-  throw new Error('no chromium on PATH (scripts/setup.sh --web installs it)');
-}
-
-async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'praxi-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
-    '--autoplay-policy=no-user-gesture-required', '--window-size=900,700'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-    defaultViewport: { width: 900, height: 700 } });
-  return { browser, profile };
-}
 
 // Opens a page of the site (or another URL) with the test hook, waits until
 // it is ready and clicks its start overlay. before runs in the page before
