@@ -3,13 +3,14 @@
 
 # An Xvfb of its own: the server picks a free display number itself and
 # writes it to -displayfd once it takes connections, so servers started side
-# by side, or next to other X servers, never race for a number. Sets DISPLAY
-# and $xvfb_pid; false (with Xvfb's log on standard error) when no server
-# came up within 10 seconds.
+# by side, or next to other X servers, never race for a number. -noreset: a
+# server that resets as its last client leaves may turn the next one away.
+# Sets DISPLAY, $xvfb_pid and $xvfb_log (its log, kept until xvfb_stop); false
+# (with Xvfb's log on standard error) when no server came up within 10 seconds.
 xvfb_start() {  # [screen, default 1024x768x24: a 32-bit screen for SDL]
   local number log
   number=$(mktemp) log=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$number" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     grep -q '^[0-9][0-9]*$' "$number" && break
@@ -25,7 +26,8 @@ xvfb_start() {  # [screen, default 1024x768x24: a 32-bit screen for SDL]
   fi
   DISPLAY=":$(cat "$number")"
   export DISPLAY
-  rm -f "$number" "$log"
+  rm -f "$number"
+  xvfb_log=$log
 }
 
 # Ends the server xvfb_start started, if it still runs.
@@ -33,7 +35,15 @@ xvfb_stop() {
   [ -n "${xvfb_pid:-}" ] || return 0
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
+  rm -f "$xvfb_log"
+  xvfb_pid= xvfb_log=
+}
+
+# For a failure's line: nothing while the server runs, else that it ended and
+# the last of its log.
+xvfb_gone() {
+  [ -n "${xvfb_pid:-}" ] && ! kill -0 "$xvfb_pid" 2>/dev/null || return 0
+  printf '; the X server ended: %s' "$(tail -n 3 "$xvfb_log" 2>/dev/null | tr '\n' ' ')"
 }
 
 # The classic SDL 1.2.15 (Debian's libsdl1.2debian), which the window tests

@@ -96,7 +96,7 @@ debian_root_host "$tmp/root" 'desktop-file-validate "$ROOT"/usr/share/applicatio
   appstreamcli validate --no-net "$ROOT"/usr/share/metainfo/org.example.praxi912.metainfo.xml'
 
 step "the windows"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"

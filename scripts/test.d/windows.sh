@@ -24,7 +24,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH=$prefix/bin
 work=$(mktemp -d)
 xvfb_pid="" wm_pid=""
 cleanup() {
-  for p in $xvfb_pid $wm_pid; do kill "$p" 2>/dev/null || true; done
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+  xvfb_stop
   wineserver -k 2>/dev/null || true  # this prefix's server only
   rm -rf "$work"
 }

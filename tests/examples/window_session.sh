@@ -17,7 +17,7 @@ unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 . "$(dirname "$0")/../../scripts/lib/session_lib.sh"
 
 fail() {
-  echo "example window test ($name): $*" >&2
+  echo "example window test ($name): $*$(xvfb_gone)" >&2
   kill "$pid" 2>/dev/null
   exit 1
 }

@@ -13,7 +13,7 @@ runner=${4:-}
 classic=$5  # the folder of the classic SDL 1.2.15
 
 fail() {
-  echo "window test ($mode): $*" >&2
+  echo "window test ($mode): $*$(xvfb_gone)" >&2
   [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
   exit 1
 }
@@ -24,7 +24,7 @@ fail() {
 end_session() {
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   xvfb_stop
-  [ -n "${session_xvfb:-}" ] && xvfb_pid=$session_xvfb && xvfb_stop
+  [ -n "${session_xvfb:-}" ] && xvfb_pid=$session_xvfb xvfb_log=$session_log && xvfb_stop
 }
 trap end_session EXIT
 xvfb_start || fail "no X server"
@@ -53,7 +53,7 @@ start() {  # [SDL library folder [standard error's file]]: runs the program, set
 # connection) and one line of its own on standard error.
 lose_display() {  # SDL library folder, its name
   local session_display=$DISPLAY errors=$outdir/$mode.lost-display.stderr ours
-  session_xvfb=$xvfb_pid
+  session_xvfb=$xvfb_pid session_log=$xvfb_log
   xvfb_start || fail "no X server to lose"
   : >"$errors"
   start "$1" "$errors"
@@ -64,7 +64,7 @@ lose_display() {  # SDL library folder, its name
   [ "$ours" = "PRAXI912: lost the connection to the display" ] ||
     fail "on $2 the X server's end printed, besides Xlib's report: '$ours'"
   export DISPLAY=$session_display
-  xvfb_pid=$session_xvfb session_xvfb=
+  xvfb_pid=$session_xvfb xvfb_log=$session_log session_xvfb=
   echo "window test ($mode): the X server's end gives 1 and '$ours' on $2"
 }
 
