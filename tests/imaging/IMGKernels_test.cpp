@@ -1,0 +1,116 @@
+// The row kernels of the fade and the blend, every form this machine runs,
+// against their per-channel definitions: runs of every length up to four
+// sixteen-pixel blocks (whole blocks and every remainder) starting at every
+// word of a 64-byte line (every masked head), with the words around each run
+// left as they were.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "imaging/IMGKernels.h"
+#include "imaging/IMGReference.h"
+
+namespace praxi {
+namespace {
+
+using imgk::RowKernels;
+
+// Every row kernel this machine runs, narrowest first.
+std::vector<RowKernels> rowKernelsHere() {
+  std::vector<RowKernels> here;
+  for (auto k : {RowKernels::Words, RowKernels::Avx2, RowKernels::Avx512})
+    if (k <= imgk::rowKernels()) here.push_back(k);
+  return here;
+}
+
+// Bytes from the ends and the middle of their range, where sums carry and
+// clamps bite, mixed with any others.
+uint32_t edgyWord(std::mt19937& gen) {
+  const uint32_t bytes[] = {0, 1, 127, 128, 254, 255};
+  uint32_t word = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t pick = gen() % 8;
+    word |= (pick < 6 ? bytes[pick] : gen() & 0xFF) << shift;
+  }
+  return word;
+}
+
+constexpr size_t LINE_WORDS = 16, MAX_RUN = 4 * LINE_WORDS + 7;
+
+// A buffer of random words with a run inside it that starts `offset` words
+// past a 64-byte line, and the buffer as it must end.
+struct WordRun {
+  alignas(64) uint32_t words[LINE_WORDS + LINE_WORDS + MAX_RUN + LINE_WORDS];
+  uint32_t expected[sizeof(words) / sizeof(uint32_t)];
+  uint32_t* start;
+  size_t length;
+
+  template <class Definition>
+  WordRun(std::mt19937& gen, size_t offset, size_t n, Definition definition)
+      : start(words + LINE_WORDS + offset), length(n) {
+    for (size_t i = 0; i < std::size(words); ++i) words[i] = expected[i] = edgyWord(gen);
+    for (size_t i = 0; i < n; ++i) expected[start - words + i] = definition(start[i]);
+  }
+
+  // "" when every word is as expected, else the first that is not.
+  std::string firstDifference() const {
+    for (size_t i = 0; i < std::size(words); ++i) {
+      if (words[i] != expected[i]) {
+        const auto at = static_cast<std::ptrdiff_t>(i) - (start - words);
+        return "word " + std::to_string(at) + " of the run: " + std::to_string(words[i]) + ", not " +
+               std::to_string(expected[i]);
+      }
+    }
+    return "";
+  }
+};
+
+// Calls check(kernels, offset, length) for every kernel, offset and length.
+template <class Check>
+void everyRun(Check check) {
+  for (RowKernels kernels : rowKernelsHere())
+    for (size_t offset = 0; offset < LINE_WORDS; ++offset)
+      for (size_t n = 0; n <= MAX_RUN; ++n) check(kernels, offset, n);
+}
+
+std::string where(RowKernels kernels, size_t offset, size_t n) {
+  return "kernels " + std::to_string(static_cast<int>(kernels)) + ", " + std::to_string(n) + " words at offset " +
+         std::to_string(offset) + ": ";
+}
+
+TEST(IMGKernelsRows, FadeMatchesThePerChannelDefinition) {
+  std::mt19937 gen(2027);
+  const uint32_t colours[] = {
+      0, 0xFFFFFF, 0xFF000000u, 0x010101, edgyWord(gen), edgyWord(gen), static_cast<uint32_t>(gen())};
+  for (uint32_t colour : colours) {
+    everyRun([&](RowKernels kernels, size_t offset, size_t n) {
+      WordRun run(gen, offset, n, [colour](uint32_t p) { return reference::fadeWord(p, colour); });
+      imgk::fadeRun(run.start, run.length, colour, kernels);
+      ASSERT_EQ(run.firstDifference(), "") << where(kernels, offset, n) << "colour " << colour;
+    });
+  }
+}
+
+// Inside 0 ... 256 the kernels work in 16-bit lanes; outside it the products
+// wrap as 32-bit values, and both ends and the widest wraps are here.
+TEST(IMGKernelsRows, BlendMatchesThePerChannelDefinitionForAnyAlpha) {
+  std::mt19937 gen(912);
+  const auto inside = [&gen] { return static_cast<int32_t>(gen() % 257); };
+  const int32_t alphas[] = {0, 1, 127, 128, 255, 256, inside(), inside(), -1, 257, 1000, -300, INT32_MIN, INT32_MAX};
+  for (int32_t alpha : alphas) {
+    everyRun([&](RowKernels kernels, size_t offset, size_t n) {
+      const uint32_t colour = edgyWord(gen);
+      const auto a = static_cast<uint32_t>(alpha);
+      WordRun run(gen, offset, n, [&](uint32_t p) { return reference::blendWord(p, colour, a); });
+      imgk::blendRun(run.start, run.length, colour, alpha, kernels);
+      ASSERT_EQ(run.firstDifference(), "") << where(kernels, offset, n) << "colour " << colour << ", alpha " << alpha;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace praxi
