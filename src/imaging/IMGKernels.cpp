@@ -280,13 +280,18 @@ template <class Block>
   return i;
 }
 
+// The rest goes to the SSE2 form by a tail call, and the compiler puts no
+// vzeroupper before that jump; SSE2 code after AVX2 code that left the upper
+// halves in use ran over six times slower, so they are cleared here.
 [[gnu::target("avx2")]] void fade8(uint32_t* p, size_t n, uint32_t c) {
   const size_t done = blocks8(p, n, FadeBlock8{_mm256_set1_epi32(static_cast<int32_t>(c))});
+  _mm256_zeroupper();
   fade4(p + done, n - done, c);
 }
 
 [[gnu::target("avx2")]] void blend8(uint32_t* p, size_t n, const BlendLanes& b) {
   const size_t done = blocks8(p, n, BlendBlock8(b));
+  _mm256_zeroupper();
   blend4(p + done, n - done, b);
 }
 

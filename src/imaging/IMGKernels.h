@@ -13,8 +13,8 @@
 
 // The SIMD kernels are built for x86 with GCC or Clang. WebAssembly with
 // SIMD (-msimd128 -msse2) takes the SSE2 ones through Emscripten's SSE2
-// headers; the AVX2 ones stay x86's. Defining PRAXI_PORTABLE_KERNELS builds
-// the plain word forms only (to test them).
+// headers; the AVX2 and AVX-512BW ones stay x86's. Defining
+// PRAXI_PORTABLE_KERNELS builds the plain word forms only (to test them).
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && !defined(PRAXI_PORTABLE_KERNELS)
 #define PRAXI_X86_KERNELS 1
 #endif
