@@ -325,13 +325,21 @@ template <class Block>
 }
 
 // A block that straddles two cache lines costs two loads and two stores, so
-// the words up to p's first 64-byte boundary go first, masked; the blocks
-// then load and store whole lines and the last one is masked too.
+// in a long run the words up to p's first 64-byte boundary go first, masked,
+// and the blocks then load and store whole lines. A masked block costs about
+// as much as a row's straddling ones: a whole 256 x 256 fade takes 30 % less
+// time aligned, a blend of its 256-word rows half as long again, so short
+// runs are left as they lie. The last block is masked.
+constexpr size_t ALIGNED_RUN = 1024;  // words
+
 template <class Block>
 [[gnu::target("avx512f,avx512bw")]] void blocks16(uint32_t* p, size_t n, const Block& block) {
-  size_t i = std::min(n, ((0 - reinterpret_cast<uintptr_t>(p)) & 63) / sizeof(uint32_t));
-  if (i > 0) maskedBlock16(p, i, block);
-  for (; i + 16 <= n; i += 16) _mm512_store_si512(p + i, block(_mm512_load_si512(p + i)));
+  size_t i = 0;
+  if (n >= ALIGNED_RUN) {
+    i = ((0 - reinterpret_cast<uintptr_t>(p)) & 63) / sizeof(uint32_t);
+    if (i > 0) maskedBlock16(p, i, block);
+  }
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(p + i, block(_mm512_loadu_si512(p + i)));
   if (i < n) maskedBlock16(p + i, n - i, block);
 }
 

@@ -1,8 +1,8 @@
 // The row kernels of the fade and the blend, every form this machine runs,
 // against their per-channel definitions: runs of every length up to four
-// sixteen-pixel blocks (whole blocks and every remainder) starting at every
-// word of a 64-byte line (every masked head), with the words around each run
-// left as they were.
+// sixteen-pixel blocks (whole blocks and every remainder) and long ones,
+// starting at every word of a 64-byte line (every masked head), with the
+// words around each run left as they were.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -39,28 +39,36 @@ uint32_t edgyWord(std::mt19937& gen) {
   return word;
 }
 
-constexpr size_t LINE_WORDS = 16, MAX_RUN = 4 * LINE_WORDS + 7;
+constexpr size_t LINE_WORDS = 16;
 
-// A buffer of random words with a run inside it that starts `offset` words
-// past a 64-byte line, and the buffer as it must end.
+// Every length up to four blocks, and long runs, which the widest kernels
+// first align to a cache line.
+const size_t LONG_RUNS[] = {1023, 1024, 1025, 1100};
+
+// Random words with a run among them that starts `offset` words past a
+// 64-byte line and has a line of words on either side, and the words as
+// they must end.
 struct WordRun {
-  alignas(64) uint32_t words[LINE_WORDS + LINE_WORDS + MAX_RUN + LINE_WORDS];
-  uint32_t expected[sizeof(words) / sizeof(uint32_t)];
-  uint32_t* start;
+  std::vector<uint32_t> words, expected;
+  size_t first;  // index of the run's first word
   size_t length;
 
   template <class Definition>
-  WordRun(std::mt19937& gen, size_t offset, size_t n, Definition definition)
-      : start(words + LINE_WORDS + offset), length(n) {
-    for (size_t i = 0; i < std::size(words); ++i) words[i] = expected[i] = edgyWord(gen);
-    for (size_t i = 0; i < n; ++i) expected[start - words + i] = definition(start[i]);
+  WordRun(std::mt19937& gen, size_t offset, size_t n, Definition definition) : words(n + 4 * LINE_WORDS), length(n) {
+    const auto address = reinterpret_cast<uintptr_t>(words.data());
+    first = ((0 - address) & 63) / sizeof(uint32_t) + LINE_WORDS + offset;
+    for (uint32_t& w : words) w = edgyWord(gen);
+    expected = words;
+    for (size_t i = first; i < first + n; ++i) expected[i] = definition(words[i]);
   }
+
+  uint32_t* start() { return words.data() + first; }
 
   // "" when every word is as expected, else the first that is not.
   std::string firstDifference() const {
-    for (size_t i = 0; i < std::size(words); ++i) {
+    for (size_t i = 0; i < words.size(); ++i) {
       if (words[i] != expected[i]) {
-        const auto at = static_cast<std::ptrdiff_t>(i) - (start - words);
+        const auto at = static_cast<std::ptrdiff_t>(i) - static_cast<std::ptrdiff_t>(first);
         return "word " + std::to_string(at) + " of the run: " + std::to_string(words[i]) + ", not " +
                std::to_string(expected[i]);
       }
@@ -69,12 +77,18 @@ struct WordRun {
   }
 };
 
-// Calls check(kernels, offset, length) for every kernel, offset and length.
+// Calls check(kernels, offset, length) for every kernel, offset and length,
+// up to the first failure.
 template <class Check>
 void everyRun(Check check) {
+  std::vector<size_t> lengths(std::begin(LONG_RUNS), std::end(LONG_RUNS));
+  for (size_t n = 0; n <= 4 * LINE_WORDS + 7; ++n) lengths.push_back(n);
   for (RowKernels kernels : rowKernelsHere())
     for (size_t offset = 0; offset < LINE_WORDS; ++offset)
-      for (size_t n = 0; n <= MAX_RUN; ++n) check(kernels, offset, n);
+      for (size_t n : lengths) {
+        check(kernels, offset, n);
+        if (::testing::Test::HasFailure()) return;
+      }
 }
 
 std::string where(RowKernels kernels, size_t offset, size_t n) {
@@ -89,7 +103,7 @@ TEST(IMGKernelsRows, FadeMatchesThePerChannelDefinition) {
   for (uint32_t colour : colours) {
     everyRun([&](RowKernels kernels, size_t offset, size_t n) {
       WordRun run(gen, offset, n, [colour](uint32_t p) { return reference::fadeWord(p, colour); });
-      imgk::fadeRun(run.start, run.length, colour, kernels);
+      imgk::fadeRun(run.start(), run.length, colour, kernels);
       ASSERT_EQ(run.firstDifference(), "") << where(kernels, offset, n) << "colour " << colour;
     });
   }
@@ -106,7 +120,7 @@ TEST(IMGKernelsRows, BlendMatchesThePerChannelDefinitionForAnyAlpha) {
       const uint32_t colour = edgyWord(gen);
       const auto a = static_cast<uint32_t>(alpha);
       WordRun run(gen, offset, n, [&](uint32_t p) { return reference::blendWord(p, colour, a); });
-      imgk::blendRun(run.start, run.length, colour, alpha, kernels);
+      imgk::blendRun(run.start(), run.length, colour, alpha, kernels);
       ASSERT_EQ(run.firstDifference(), "") << where(kernels, offset, n) << "colour " << colour << ", alpha " << alpha;
     });
   }
