@@ -326,10 +326,10 @@ template <class Block>
 
 // A block that straddles two cache lines costs two loads and two stores, so
 // in a long run the words up to p's first 64-byte boundary go first, masked,
-// and the blocks then load and store whole lines. A masked block costs about
-// as much as a row's straddling ones: a whole 256 x 256 fade takes 30 % less
-// time aligned, a blend of its 256-word rows half as long again, so short
-// runs are left as they lie. The last block is masked.
+// and the blocks then load and store whole lines. The masked block costs
+// about as much as a short run's straddling ones: aligning took 30 % off a
+// whole 256 x 256 fade but made the blend of its 256-word rows take half as
+// long again, so short runs are left as they lie. The last block is masked.
 constexpr size_t ALIGNED_RUN = 1024;  // words
 
 template <class Block>
