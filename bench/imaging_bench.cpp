@@ -16,6 +16,7 @@
 #include "imaging/IMG.h"
 #include "imaging/IMGFX.h"
 #include "imaging/IMGFXPixels.h"
+#include "imaging/IMGKernels.h"
 
 namespace {
 
@@ -145,6 +146,13 @@ BENCHMARK(BM_SDLgfxLineColor);
 using bench::BM_Memcpy256KiB;
 BENCHMARK(BM_Memcpy256KiB);
 
+// Every row blended half toward a colour of its own, as RASTERBlendRows does.
+void blendRows(IMG* img, imgk::RowKernels kernels) {
+  for (int32_t y = 0; y < SIDE; ++y)
+    imgk::blendRun(img->pixels + static_cast<size_t>(y) * SIDE, SIDE, static_cast<uint32_t>(y) * 0x010203u, 128,
+                   kernels);
+}
+
 template <class Pass>
 void BM_Pass(benchmark::State& state, Pass pass) {
   Image src, dst;
@@ -168,6 +176,12 @@ BENCHMARK_CAPTURE(BM_Pass, GlowWordRows,
                   [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Words); });
 BENCHMARK_CAPTURE(BM_Pass, GlareWordRows,
                   [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Words); });
+BENCHMARK_CAPTURE(BM_Pass, FadeAvx2Run,
+                  [](IMG* img, IMG*) { imgk::fadeRun(img->pixels, WORDS, 0x010101, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, FadeWordRun,
+                  [](IMG* img, IMG*) { imgk::fadeRun(img->pixels, WORDS, 0x010101, imgk::RowKernels::Words); });
+BENCHMARK_CAPTURE(BM_Pass, BlendAvx2Rows, [](IMG* img, IMG*) { blendRows(img, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, BlendWordRows, [](IMG* img, IMG*) { blendRows(img, imgk::RowKernels::Words); });
 // The per-pixel definitions the fast kernels replace
 BENCHMARK_CAPTURE(BM_Pass, ReferenceGlow, [](IMG* src, IMG* dst) { imgk::glowPixels(src, dst, 3); });
 BENCHMARK_CAPTURE(BM_Pass, ReferenceGlare, [](IMG* src, IMG* dst) { imgk::glarePixels(src, dst); });

@@ -406,17 +406,11 @@ template <class Block>
 }
 
 [[gnu::target("avx512f,avx512bw")]] void glareBlocks16(const Rows& rows) { blockRows16(rows, GlareBlock16{}); }
-
-imgk::RowKernels widestRowKernels() {
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return imgk::RowKernels::Avx512;
-  return __builtin_cpu_supports("avx2") ? imgk::RowKernels::Avx2 : imgk::RowKernels::Words;
-}
 #else
 void glowBlocks8(const Rows&, int32_t) {}
 void glareBlocks8(const Rows&) {}
 void glowBlocks16(const Rows&, int32_t) {}
 void glareBlocks16(const Rows&) {}
-imgk::RowKernels widestRowKernels() { return imgk::RowKernels::Words; }
 #endif
 
 // The row kernels need both arrays, sizes that are not negative, and must not
@@ -519,11 +513,6 @@ void imgk::glowPixels(const IMG* src, IMG* dst, int32_t s) {
 }
 
 void imgk::glarePixels(const IMG* src, IMG* dst) { eachPixel(src, dst, glareAt); }
-
-imgk::RowKernels imgk::rowKernels() {
-  static const RowKernels widest = widestRowKernels();
-  return widest;
-}
 
 void imgk::glowRows(const IMG* src, IMG* dst, int32_t s, RowKernels kernels) {
   if (!rowsApply(src, dst)) {

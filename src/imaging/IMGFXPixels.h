@@ -11,17 +11,12 @@
 #include <cstdint>
 
 #include "imaging/IMG.h"
+#include "imaging/IMGKernels.h"  // RowKernels, rowKernels()
 
 namespace praxi::imgk {
 
 void glowPixels(const IMG* src, IMG* dst, int32_t s);  // s >= 0
 void glarePixels(const IMG* src, IMG* dst);
-
-// The row kernels, narrowest first: the portable word form, byte blocks of
-// eight pixels (AVX2), of sixteen (AVX-512BW).
-enum class RowKernels { Words, Avx2, Avx512 };
-
-RowKernels rowKernels();  // the widest this machine runs, the ones IMGFXGlow and IMGFXGlare use
 
 // Glow and glare as IMGFXGlow and IMGFXGlare run them, through the given row
 // kernels or the widest this machine runs below them; the per-pixel path when

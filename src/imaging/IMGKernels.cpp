@@ -1,7 +1,11 @@
-// IMGKernels: drawing kernels shared by IMG and IMGFX (see IMGKernels.h).
+// IMGKernels: drawing kernels shared by IMG and IMGFX, and the row kernels
+// of the imaging modules (see IMGKernels.h).
 //
 // Depends on IMG (record layout) and the shared sine table. Positions are
 // checked and clipped once per call; the loops then index the word array.
+// The row kernels come in widths of one word, four (SSE2), eight (AVX2) and
+// sixteen (AVX-512BW); each width runs its whole blocks and hands the rest
+// to the next narrower one, AVX-512 masks its first and last blocks instead.
 #include "imaging/IMGKernels.h"
 
 #include <algorithm>
@@ -11,8 +15,10 @@
 #include "base/SINE.h"
 #include "base/WRAP.h"
 
-#if defined(PRAXI_SSE2_KERNELS)
-#include <emmintrin.h>  // saturating byte arithmetic for the fade
+#if defined(PRAXI_X86_KERNELS)
+#include <immintrin.h>  // SSE2 blocks, and the AVX2 and AVX-512BW ones chosen at run time
+#elif defined(PRAXI_SSE2_KERNELS)
+#include <emmintrin.h>
 #endif
 
 namespace praxi::imgk {
@@ -140,6 +146,8 @@ bool rectInside(const IMG* img, int32_t x, int32_t y, int32_t w, int32_t h) {
          int64_t{y} + h <= img->height;
 }
 
+// ---- Row kernels: the word forms
+
 // Per-byte a - b clamped at 0, four lanes in one word. `diff` is the lane-wise
 // difference modulo 256; `borrow` has bit 7 set in every lane where b > a.
 uint32_t subtractClamped(uint32_t a, uint32_t b) {
@@ -149,7 +157,238 @@ uint32_t subtractClamped(uint32_t a, uint32_t b) {
   return diff & ~((borrow << 1) - (borrow >> 7));
 }
 
+// c has its top byte set, so every word's top byte ends 0.
+void fadeWords(uint32_t* p, size_t n, uint32_t c) {
+  for (size_t i = 0; i < n; ++i) p[i] = subtractClamped(p[i], c);
+}
+
+// A blend with alpha in 0 ... 256, each channel in a 16-bit lane: the low
+// lanes of a word hold blue and red, its high lanes (the word shifted down a
+// byte) green and the top byte, which the result masks off. channel * keep +
+// colour's channel * alpha is at most 255 * 256, so no lane carries into the
+// next.
+struct BlendLanes {
+  uint32_t keep;     // 256 - alpha
+  uint32_t addLow;   // red * alpha << 16 | blue * alpha
+  uint32_t addHigh;  // green * alpha
+};
+
+BlendLanes blendLanes(uint32_t colour, uint32_t alpha) {
+  return {256u - alpha, (colour & 0xFF00FFu) * alpha, ((colour >> 8) & 0xFFu) * alpha};
+}
+
+void blendWords(uint32_t* p, size_t n, const BlendLanes& b) {
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t v = p[i];
+    p[i] = ((((v & 0xFF00FFu) * b.keep + b.addLow) >> 8) & 0xFF00FFu) |
+           ((((v >> 8) & 0xFFu) * b.keep + b.addHigh) & 0xFF00u);
+  }
+}
+
+// Any other alpha: each channel on its own in 32-bit wrap-around products,
+// as the blend is defined; blue is not masked, so its overflow stays.
+void blendWordsWrapping(uint32_t* p, size_t n, uint32_t colour, uint32_t alpha) {
+  const uint32_t keep = 256u - alpha;
+  const uint32_t red = (colour & 0xFF0000u) * alpha, green = (colour & 0xFF00u) * alpha,
+                 blue = (colour & 0xFFu) * alpha;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t v = p[i];
+    p[i] = ((((v & 0xFF0000u) * keep + red) >> 8) & 0xFF0000u) | ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u) |
+           (((v & 0xFFu) * keep + blue) >> 8);
+  }
+}
+
+// ---- Row kernels: SSE2, four pixels a register
+
+#if defined(PRAXI_SSE2_KERNELS)
+struct FadeBlock4 {
+  __m128i by;
+  __m128i operator()(__m128i v) const { return _mm_subs_epu8(v, by); }
+};
+
+struct BlendBlock4 {
+  __m128i keep, addLow, addHigh;
+  explicit BlendBlock4(const BlendLanes& b)
+      : keep(_mm_set1_epi16(static_cast<int16_t>(b.keep))),
+        addLow(_mm_set1_epi32(static_cast<int32_t>(b.addLow))),
+        addHigh(_mm_set1_epi32(static_cast<int32_t>(b.addHigh))) {}
+  __m128i operator()(__m128i v) const {
+    const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(v, _mm_set1_epi16(0xFF)), keep), addLow);
+    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(v, 8), keep), addHigh);
+    return _mm_or_si128(_mm_srli_epi16(low, 8), _mm_and_si128(high, _mm_set1_epi32(0xFF00)));
+  }
+};
+
+// Every whole block of p's n words; returns the words done.
+template <class Block>
+size_t blocks4(uint32_t* p, size_t n, const Block& block) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(p + i);
+    _mm_storeu_si128(at, block(_mm_loadu_si128(at)));
+  }
+  return i;
+}
+#endif
+
+void fade4(uint32_t* p, size_t n, uint32_t c) {
+  size_t done = 0;
+#if defined(PRAXI_SSE2_KERNELS)
+  done = blocks4(p, n, FadeBlock4{_mm_set1_epi32(static_cast<int32_t>(c))});
+#endif
+  fadeWords(p + done, n - done, c);
+}
+
+void blend4(uint32_t* p, size_t n, const BlendLanes& b) {
+  size_t done = 0;
+#if defined(PRAXI_SSE2_KERNELS)
+  done = blocks4(p, n, BlendBlock4(b));
+#endif
+  blendWords(p + done, n - done, b);
+}
+
+// ---- Row kernels: AVX2, eight pixels a register
+
+#if defined(PRAXI_X86_KERNELS)
+
+struct FadeBlock8 {
+  __m256i by;
+  [[gnu::target("avx2")]] __m256i operator()(__m256i v) const { return _mm256_subs_epu8(v, by); }
+};
+
+struct BlendBlock8 {
+  __m256i keep, addLow, addHigh;
+  [[gnu::target("avx2")]] explicit BlendBlock8(const BlendLanes& b)
+      : keep(_mm256_set1_epi16(static_cast<int16_t>(b.keep))),
+        addLow(_mm256_set1_epi32(static_cast<int32_t>(b.addLow))),
+        addHigh(_mm256_set1_epi32(static_cast<int32_t>(b.addHigh))) {}
+  [[gnu::target("avx2")]] __m256i operator()(__m256i v) const {
+    const __m256i low =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi16(0xFF)), keep), addLow);
+    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(v, 8), keep), addHigh);
+    return _mm256_or_si256(_mm256_srli_epi16(low, 8), _mm256_and_si256(high, _mm256_set1_epi32(0xFF00)));
+  }
+};
+
+template <class Block>
+[[gnu::target("avx2")]] size_t blocks8(uint32_t* p, size_t n, const Block& block) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    auto* at = reinterpret_cast<__m256i*>(p + i);
+    _mm256_storeu_si256(at, block(_mm256_loadu_si256(at)));
+  }
+  return i;
+}
+
+// The rest goes to the SSE2 form by a tail call, and the compiler puts no
+// vzeroupper before that jump; SSE2 code after AVX2 code that left the upper
+// halves in use ran over six times slower, so they are cleared here.
+[[gnu::target("avx2")]] void fade8(uint32_t* p, size_t n, uint32_t c) {
+  const size_t done = blocks8(p, n, FadeBlock8{_mm256_set1_epi32(static_cast<int32_t>(c))});
+  _mm256_zeroupper();
+  fade4(p + done, n - done, c);
+}
+
+[[gnu::target("avx2")]] void blend8(uint32_t* p, size_t n, const BlendLanes& b) {
+  const size_t done = blocks8(p, n, BlendBlock8(b));
+  _mm256_zeroupper();
+  blend4(p + done, n - done, b);
+}
+
+// ---- Row kernels: AVX-512BW, sixteen pixels a register
+
+struct FadeBlock16 {
+  __m512i by;
+  [[gnu::target("avx512f,avx512bw")]] __m512i operator()(__m512i v) const { return _mm512_subs_epu8(v, by); }
+};
+
+struct BlendBlock16 {
+  __m512i keep, addLow, addHigh;
+  [[gnu::target("avx512f,avx512bw")]] explicit BlendBlock16(const BlendLanes& b)
+      : keep(_mm512_set1_epi16(static_cast<int16_t>(b.keep))),
+        addLow(_mm512_set1_epi32(static_cast<int32_t>(b.addLow))),
+        addHigh(_mm512_set1_epi32(static_cast<int32_t>(b.addHigh))) {}
+  [[gnu::target("avx512f,avx512bw")]] __m512i operator()(__m512i v) const {
+    const __m512i low =
+        _mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(v, _mm512_set1_epi16(0xFF)), keep), addLow);
+    const __m512i high = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_srli_epi16(v, 8), keep), addHigh);
+    return _mm512_or_si512(_mm512_srli_epi16(low, 8), _mm512_and_si512(high, _mm512_set1_epi32(0xFF00)));
+  }
+};
+
+// The first `count` words at p (1 ... 16) through one masked block: the
+// masked-off words are neither read nor written.
+template <class Block>
+[[gnu::target("avx512f,avx512bw")]] void maskedBlock16(uint32_t* p, size_t count, const Block& block) {
+  const auto words = static_cast<__mmask16>((1u << count) - 1);
+  _mm512_mask_storeu_epi32(p, words, block(_mm512_maskz_loadu_epi32(words, p)));
+}
+
+// A block that straddles two cache lines costs two loads and two stores, so
+// in a long run the words up to p's first 64-byte boundary go first, masked,
+// and the blocks then load and store whole lines. The masked block costs
+// about as much as a short run's straddling ones: aligning took 30 % off a
+// whole 256 x 256 fade but made the blend of its 256-word rows take half as
+// long again, so short runs are left as they lie. The last block is masked.
+constexpr size_t ALIGNED_RUN = 1024;  // words
+
+template <class Block>
+[[gnu::target("avx512f,avx512bw")]] void blocks16(uint32_t* p, size_t n, const Block& block) {
+  size_t i = 0;
+  if (n >= ALIGNED_RUN) {
+    i = ((0 - reinterpret_cast<uintptr_t>(p)) & 63) / sizeof(uint32_t);
+    if (i > 0) maskedBlock16(p, i, block);
+  }
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(p + i, block(_mm512_loadu_si512(p + i)));
+  if (i < n) maskedBlock16(p + i, n - i, block);
+}
+
+[[gnu::target("avx512f,avx512bw")]] void fade16(uint32_t* p, size_t n, uint32_t c) {
+  blocks16(p, n, FadeBlock16{_mm512_set1_epi32(static_cast<int32_t>(c))});
+}
+
+[[gnu::target("avx512f,avx512bw")]] void blend16(uint32_t* p, size_t n, const BlendLanes& b) {
+  blocks16(p, n, BlendBlock16(b));
+}
+
+RowKernels widestRowKernels() {
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return RowKernels::Avx512;
+  return __builtin_cpu_supports("avx2") ? RowKernels::Avx2 : RowKernels::Words;
+}
+#else
+void fade8(uint32_t* p, size_t n, uint32_t c) { fade4(p, n, c); }
+void fade16(uint32_t* p, size_t n, uint32_t c) { fade4(p, n, c); }
+void blend8(uint32_t* p, size_t n, const BlendLanes& b) { blend4(p, n, b); }
+void blend16(uint32_t* p, size_t n, const BlendLanes& b) { blend4(p, n, b); }
+RowKernels widestRowKernels() { return RowKernels::Words; }
+#endif
+
 }  // namespace
+
+// ---- Row kernels
+
+RowKernels rowKernels() {
+  static const RowKernels widest = widestRowKernels();
+  return widest;
+}
+
+void fadeRun(uint32_t* p, size_t n, uint32_t colour, RowKernels kernels) {
+  const uint32_t c = colour | 0xFF000000u;  // the top byte always ends at 0
+  const RowKernels k = std::min(kernels, rowKernels());
+  if (k >= RowKernels::Avx512) return fade16(p, n, c);
+  if (k >= RowKernels::Avx2) return fade8(p, n, c);
+  fade4(p, n, c);
+}
+
+void blendRun(uint32_t* p, size_t n, uint32_t colour, int32_t alpha, RowKernels kernels) {
+  const auto a = static_cast<uint32_t>(alpha);
+  if (alpha < 0 || alpha > 256) return blendWordsWrapping(p, n, colour, a);
+  const BlendLanes b = blendLanes(colour, a);
+  const RowKernels k = std::min(kernels, rowKernels());
+  if (k >= RowKernels::Avx512) return blend16(p, n, b);
+  if (k >= RowKernels::Avx2) return blend8(p, n, b);
+  blend4(p, n, b);
+}
 
 // ---- Lines
 
@@ -317,18 +556,7 @@ void fade(IMG* img, uint32_t colour, Reporter report) {
     report();
     return;
   }
-  const uint32_t c = colour | 0xFF000000u;  // the top byte always ends at 0
-  uint32_t* p = img->pixels;
-  const size_t n = pixelCount(img);
-  size_t i = 0;
-#if defined(PRAXI_SSE2_KERNELS)
-  const __m128i by = _mm_set1_epi32(static_cast<int32_t>(c));
-  for (; i + 4 <= n; i += 4) {
-    __m128i* at = reinterpret_cast<__m128i*>(p + i);
-    _mm_storeu_si128(at, _mm_subs_epu8(_mm_loadu_si128(at), by));
-  }
-#endif
-  for (; i < n; ++i) p[i] = subtractClamped(p[i], c);
+  fadeRun(img->pixels, pixelCount(img), colour, rowKernels());
 }
 
 }  // namespace praxi::imgk

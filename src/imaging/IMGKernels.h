@@ -1,8 +1,9 @@
-// IMGKernels: the drawing kernels shared by IMG and IMGFX.
+// IMGKernels: the drawing kernels shared by IMG and IMGFX, the row kernels
+// of the imaging modules and the one run-time choice among them.
 //
-// Both modules offer the same drawing operations and differ only in the error
-// reporter a refusal calls, so each kernel takes the reporter to call. The
-// kernels validate and clip once, then run over the word array directly.
+// IMG and IMGFX offer the same drawing operations and differ only in the
+// error reporter a refusal calls, so each kernel takes the reporter to call.
+// The kernels validate and clip once, then run over the word array directly.
 // Internal to the imaging modules.
 #pragma once
 #include <cstddef>
@@ -12,8 +13,8 @@
 
 // The SIMD kernels are built for x86 with GCC or Clang. WebAssembly with
 // SIMD (-msimd128 -msse2) takes the SSE2 ones through Emscripten's SSE2
-// headers; the AVX2 ones stay x86's. Defining PRAXI_PORTABLE_KERNELS builds
-// the plain word forms only (to test them).
+// headers; the AVX2 and AVX-512BW ones stay x86's. Defining
+// PRAXI_PORTABLE_KERNELS builds the plain word forms only (to test them).
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && !defined(PRAXI_PORTABLE_KERNELS)
 #define PRAXI_X86_KERNELS 1
 #endif
@@ -24,6 +25,22 @@
 namespace praxi::imgk {
 
 using Reporter = void (*)();
+
+// ---- Row kernels
+// The forms of the per-pixel loops, narrowest first: the word form every
+// build runs (with SSE2 blocks of four pixels where the build has them),
+// blocks of eight pixels (AVX2), of sixteen (AVX-512BW). A kernel asked for
+// one the machine lacks runs the widest it has below it.
+enum class RowKernels { Words, Avx2, Avx512 };
+
+RowKernels rowKernels();  // the widest this machine runs, the ones the imaging operations use
+
+// n consecutive words, each channel less colour's, clamped at 0; the top byte ends 0.
+void fadeRun(uint32_t* p, size_t n, uint32_t colour, RowKernels kernels);
+// n consecutive words blended toward colour: (p * (256 - alpha) + colour *
+// alpha) >> 8 per channel in 32-bit products; outside 0 ... 256 they wrap and
+// blue may spill into the channels above it. The top byte ends 0.
+void blendRun(uint32_t* p, size_t n, uint32_t colour, int32_t alpha, RowKernels kernels);
 
 // ---- Helpers
 

@@ -1,11 +1,11 @@
 // RASTER: raster bars from a colour table and a scrolling 16.16 position.
-// Depends on IMG (the image record) and the shared generator (one rand()
-// per new raster).
+// Depends on IMG (the image record), IMGKernels (the blend's row kernels)
+// and the shared generator (one rand() per new raster).
 //
 // Each bar fills whole rows or columns, so the kernels write straight into
 // the pixel rows: the same pixels the clipped span operations would set, one
-// row pointer per row instead of one checked store per pixel. With SSE2 the
-// blend runs four pixels per step (the switch of IMGKernels.h).
+// row pointer per row instead of one checked store per pixel. The blend runs
+// through the widest row kernel of IMGKernels the machine has.
 #include "imaging/RASTER.h"
 
 #include <algorithm>
@@ -17,10 +17,6 @@
 #include "base/RAND.h"
 #include "base/WRAP.h"
 #include "imaging/IMGKernels.h"
-
-#if defined(PRAXI_SSE2_KERNELS)
-#include <emmintrin.h>
-#endif
 
 namespace praxi {
 
@@ -51,56 +47,6 @@ int32_t firstEntry(const RASTER* r) {
 }
 
 uint32_t* row(IMG* img, int32_t y) { return img->pixels + static_cast<size_t>(y) * static_cast<size_t>(img->width); }
-
-// A row blended toward one colour, word by word. Red and blue share one
-// multiply: each channel product stays below 2^16, so the two never carry
-// into each other and the result equals the per-channel blend. The top byte
-// ends 0.
-void blendWords(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
-  const uint32_t keep = 256u - alpha;
-  const uint32_t redBlue = (colour & 0xFF00FFu) * alpha;
-  const uint32_t green = (colour & 0xFF00u) * alpha;
-  for (int32_t x = 0; x < n; ++x) {
-    const uint32_t v = p[x];
-    p[x] = ((((v & 0xFF00FFu) * keep + redBlue) >> 8) & 0xFF00FFu) | ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u);
-  }
-}
-
-// Any other alpha: each channel on its own in 32-bit wrap-around products,
-// as the blend is defined; blue is not masked, so its overflow stays.
-void blendWordsWrapping(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
-  const uint32_t keep = 256u - alpha;
-  const uint32_t red = (colour & 0xFF0000u) * alpha, green = (colour & 0xFF00u) * alpha,
-                 blue = (colour & 0xFFu) * alpha;
-  for (int32_t x = 0; x < n; ++x) {
-    const uint32_t v = p[x];
-    p[x] = ((((v & 0xFF0000u) * keep + red) >> 8) & 0xFF0000u) | ((((v & 0xFF00u) * keep + green) >> 8) & 0xFF00u) |
-           (((v & 0xFFu) * keep + blue) >> 8);
-  }
-}
-
-#if defined(PRAXI_SSE2_KERNELS)
-// Four pixels at a time, each channel in a 16-bit lane: keep * v + alpha * c
-// is at most 255 * 256, so it fits the lane, and the top byte's lanes
-// multiply by 0 and add 0. The words left over go through blendWords.
-void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) {
-  const auto k = static_cast<short>(256u - alpha);
-  const auto lane = [&](int32_t shift) { return static_cast<short>(((colour >> shift) & 0xFFu) * alpha); };
-  const __m128i keep = _mm_set_epi16(0, k, k, k, 0, k, k, k);
-  const __m128i add = _mm_set_epi16(0, lane(16), lane(8), lane(0), 0, lane(16), lane(8), lane(0));
-  const __m128i zero = _mm_setzero_si128();
-  const auto blend = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, keep), add), 8); };
-  int32_t x = 0;
-  for (; x + 4 <= n; x += 4) {
-    auto* at = reinterpret_cast<__m128i*>(p + x);
-    const __m128i v = _mm_loadu_si128(at);
-    _mm_storeu_si128(at, _mm_packus_epi16(blend(_mm_unpacklo_epi8(v, zero)), blend(_mm_unpackhi_epi8(v, zero))));
-  }
-  blendWords(p + x, n - x, colour, alpha);
-}
-#else
-void blendRow(uint32_t* p, int32_t n, uint32_t colour, uint32_t alpha) { blendWords(p, n, colour, alpha); }
-#endif
 
 }  // namespace
 
@@ -289,11 +235,11 @@ void RASTERBlendRows(const RASTER* r, IMG* img, int32_t alpha) {
     report();
     return;
   }
-  // The fast rows hold only for 0 ... 256, where no product overflows.
-  const auto blend = alpha >= 0 && alpha <= 256 ? blendRow : blendWordsWrapping;
+  const imgk::RowKernels kernels = imgk::rowKernels();
+  const auto width = static_cast<size_t>(img->width);
   int32_t k = firstEntry(r);
   for (int32_t y = 0; y < img->height; ++y) {
-    blend(row(img, y), img->width, r->colours[k], static_cast<uint32_t>(alpha));
+    imgk::blendRun(row(img, y), width, r->colours[k], alpha, kernels);
     if (++k == r->count) k = 0;
   }
 }

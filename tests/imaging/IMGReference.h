@@ -44,18 +44,27 @@ inline void clipLine(IMG* img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, u
 }
 
 // Each channel minus the colour's, clamped at 0; top byte 0.
-inline void fade(IMG* img, uint32_t colour) {
-  for (int32_t y = 0; y < img->height; ++y) {
-    for (int32_t x = 0; x < img->width; ++x) {
-      const uint32_t p = IMGGetPixel(img, x, y);
-      uint32_t out = 0;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        const int32_t c = static_cast<int32_t>((p >> shift) & 0xFF) - static_cast<int32_t>((colour >> shift) & 0xFF);
-        out |= static_cast<uint32_t>(std::max(c, 0)) << shift;
-      }
-      IMGSetPixel(img, x, y, out);
-    }
+inline uint32_t fadeWord(uint32_t p, uint32_t colour) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t c = static_cast<int32_t>((p >> shift) & 0xFF) - static_cast<int32_t>((colour >> shift) & 0xFF);
+    out |= static_cast<uint32_t>(std::max(c, 0)) << shift;
   }
+  return out;
+}
+
+inline void fade(IMG* img, uint32_t colour) {
+  for (int32_t y = 0; y < img->height; ++y)
+    for (int32_t x = 0; x < img->width; ++x) IMGSetPixel(img, x, y, fadeWord(IMGGetPixel(img, x, y), colour));
+}
+
+// One pixel blended toward a colour as the span operations define it: 32-bit
+// products that wrap for any alpha outside 0 ... 256, blue unmasked.
+inline uint32_t blendWord(uint32_t p, uint32_t colour, uint32_t alpha) {
+  const uint32_t red = (((p & 0xFF0000) * (256 - alpha) + (colour & 0xFF0000) * alpha) >> 8) & 0xFF0000;
+  const uint32_t green = (((p & 0xFF00) * (256 - alpha) + (colour & 0xFF00) * alpha) >> 8) & 0xFF00;
+  const uint32_t blue = ((p & 0xFF) * (256 - alpha) + (colour & 0xFF) * alpha) >> 8;
+  return red | green | blue;
 }
 
 }  // namespace praxi::reference

@@ -11,6 +11,7 @@
 #include "RandDraws.h"
 #include "base/RAND.h"
 #include "imaging/IMG.h"
+#include "imaging/IMGReference.h"
 #include "imaging/RASTER.h"
 
 #include "TestImage.h"
@@ -26,13 +27,7 @@ Raster makeRaster(std::vector<uint32_t> colours) {
   return r;
 }
 
-// The blend of one pixel toward a colour, as the span operations define it.
-uint32_t blendReference(uint32_t p, uint32_t c, uint32_t a) {
-  const uint32_t red = (((p & 0xFF0000) * (256 - a) + (c & 0xFF0000) * a) >> 8) & 0xFF0000;
-  const uint32_t green = (((p & 0xFF00) * (256 - a) + (c & 0xFF00) * a) >> 8) & 0xFF00;
-  const uint32_t blue = ((p & 0xFF) * (256 - a) + (c & 0xFF) * a) >> 8;
-  return red | green | blue;
-}
+using reference::blendWord;
 
 TEST(RASTER, NewDrawsOneNumberForItsSpeed) {
   srand(1);
@@ -105,8 +100,8 @@ TEST(RASTER, BlendRowsMatchesThePerPixelBlend) {
     RASTERBlendRows(r.get(), img.get(), alpha);
     for (int32_t y = 0; y < 9; ++y)
       for (int32_t x = 0; x < 7; ++x)
-        ASSERT_EQ(IMGGetPixel(img.get(), x, y), blendReference(IMGGetPixel(background.get(), x, y),
-                                                               r->colours[(2 + y) % 5], static_cast<uint32_t>(alpha)))
+        ASSERT_EQ(IMGGetPixel(img.get(), x, y),
+                  blendWord(IMGGetPixel(background.get(), x, y), r->colours[(2 + y) % 5], static_cast<uint32_t>(alpha)))
             << "alpha " << alpha << " at " << x << "," << y;
   }
 }
@@ -129,8 +124,8 @@ TEST(RASTER, BlendRowsMatchesThePerPixelBlendOnRandomImages) {
       for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
           ASSERT_EQ(img->pixels[y * width + x],
-                    blendReference(background->pixels[y * width + x], r->colours[((r->position >> 16) + y) % 5],
-                                   static_cast<uint32_t>(alpha)))
+                    blendWord(background->pixels[y * width + x], r->colours[((r->position >> 16) + y) % 5],
+                              static_cast<uint32_t>(alpha)))
               << "width " << width << " alpha " << alpha << " at " << x << "," << y;
     }
   }
