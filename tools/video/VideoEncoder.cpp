@@ -503,11 +503,11 @@ bool fail(Handle& h, const std::string& reason) {
 // The encoding threads' encoders and converters; the threads start once the
 // header is out.
 int makeEncoders(State& s) {
+  // VP9 is cut into segments however many threads encode them, so the film
+  // is the same on every machine.
   const int32_t count = isVp9(*s.format) ? vp9Encoders() : 1;
-  if (count > 1) {
-    s.segmentFrames = VP9_KEY_INTERVAL;
-    s.queueLength = static_cast<size_t>(VP9_KEY_INTERVAL) + 1;  // a whole segment, so the next can start
-  }
+  if (isVp9(*s.format)) s.segmentFrames = VP9_KEY_INTERVAL;
+  if (count > 1) s.queueLength = static_cast<size_t>(VP9_KEY_INTERVAL) + 1;  // a whole segment, so the next can start
   for (int32_t i = 0; i < count; ++i) {
     s.encoders.push_back(std::make_unique<Encoder>());
     if (const int result = s.encoders.back()->converter.open(s.settings, s.format->pixels); result < 0)
