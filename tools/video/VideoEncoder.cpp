@@ -29,6 +29,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/buffer.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/cpu.h>
 #include <libavutil/opt.h>
@@ -191,10 +192,14 @@ constexpr int32_t SOUND_RATE = VideoFile::SOUND_RATE;
 constexpr int64_t WHOLE_FILM = INT64_MAX;  // the segment length of a format encoded in one piece
 constexpr int64_t VP9_KEY_INTERVAL = 128;  // frames; libvpx's own default, now also the segment length
 
+// A copy of the runner's words, shared by the jobs that show it; its buffer
+// goes back to the film's pool (no fresh pages for every picture).
+using Picture = std::shared_ptr<AVBufferRef>;
+
 // Frames pts ... pts + count - 1 of one segment showing one picture; without
 // a picture, the end of the segment.
 struct Job {
-  std::shared_ptr<const std::vector<uint32_t>> pixels;
+  Picture pixels;
   int64_t pts = 0, count = 0;
   int64_t segment = 0;
 };
@@ -248,6 +253,7 @@ struct State {
   int64_t audioPts = 0;  // in the encoder's samples
   bool headerWritten = false;
 
+  AVBufferPool* pictures = nullptr;                // of the runner's words, one picture each
   std::vector<std::unique_ptr<Encoder>> encoders;  // segment n goes to encoders[n % size]
   int64_t segmentFrames = WHOLE_FILM;
   size_t queueLength = 4;  // jobs waiting for one encoding thread
@@ -259,9 +265,9 @@ struct State {
   bool finishing = false;  // no more jobs come
 
   ~State() {
-    stop(0);
-    join();
+    halt();
     encoders.clear();
+    av_buffer_pool_uninit(&pictures);  // the buffers are all back
     if (muxer && muxer->pb) avio_closep(&muxer->pb);
     avformat_free_context(muxer);
     avcodec_free_context(&audio);
@@ -277,6 +283,11 @@ struct State {
       stopping = true;
     }
     changed.notify_all();
+  }
+
+  void halt() {
+    stop(0);
+    join();
   }
 
   void join() {
@@ -358,14 +369,15 @@ struct State {
 
   int encodeFrames(Encoder& e, const Job& job) {
     int result = e.codec ? 0 : openVideo(&e.codec);
-    if (result < 0 || (result = e.converter.convert(job.pixels->data())) < 0) return result;
+    if (result < 0 || (result = e.converter.convert(reinterpret_cast<const uint32_t*>(job.pixels->data))) < 0)
+      return result;
     for (int64_t i = 0; i < job.count; ++i) {
       e.converter.picture->pts = job.pts + i;
       if ((result = encode(e.codec, e.converter.picture, e.packets)) < 0) return result;
     }
     // The segment now going out is written as it comes; a later one waits.
     std::lock_guard<std::mutex> held(lock);
-    return turn == job.segment ? write(e.packets, videoStream, e.codec->time_base) : 0;
+    return turn == job.segment && !stopping ? write(e.packets, videoStream, e.codec->time_base) : 0;
   }
 
   int endSegment(Encoder& e, int64_t segment) {
@@ -490,6 +502,7 @@ void discardFilm(void* film) { handleOf(film).state.reset(); }
 // Before the file exists the reason waits in error(); after, OutputFile says
 // it (one line) and removes the file.
 bool fail(Handle& h, const std::string& reason) {
+  if (h.state) h.state->halt();  // nothing writes while the file goes
   if (h.state && h.state->out) {
     h.state->out->fail(reason);
     h.error.clear();
@@ -508,6 +521,8 @@ int makeEncoders(State& s) {
   const int32_t count = isVp9(*s.format) ? vp9Encoders() : 1;
   if (isVp9(*s.format)) s.segmentFrames = VP9_KEY_INTERVAL;
   if (count > 1) s.queueLength = static_cast<size_t>(VP9_KEY_INTERVAL) + 1;  // a whole segment, so the next can start
+  const size_t bytes = static_cast<size_t>(s.settings.width) * static_cast<size_t>(s.settings.height) * 4;
+  if (!(s.pictures = av_buffer_pool_init(bytes, av_buffer_alloc))) return AVERROR(ENOMEM);
   for (int32_t i = 0; i < count; ++i) {
     s.encoders.push_back(std::make_unique<Encoder>());
     if (const int result = s.encoders.back()->converter.open(s.settings, s.format->pixels); result < 0)
@@ -616,8 +631,9 @@ bool writePicture(void* film, const uint32_t* pixels, int64_t repeat) {
   State& s = *h.state;
   if (const int failure = s.failed(); failure < 0) return fail(h, avError(failure));
   if (repeat <= 0) return true;
-  const size_t words = static_cast<size_t>(s.settings.width) * static_cast<size_t>(s.settings.height);
-  const auto picture = std::make_shared<const std::vector<uint32_t>>(pixels, pixels + words);
+  const Picture picture(av_buffer_pool_get(s.pictures), [](AVBufferRef* b) { av_buffer_unref(&b); });
+  if (!picture) return fail(h, avError(AVERROR(ENOMEM)));
+  std::memcpy(picture->data, pixels, static_cast<size_t>(picture->size));
   // Cut where a segment ends, each piece to its segment's thread.
   while (repeat > 0) {
     const int64_t segment = s.videoPts / s.segmentFrames;
