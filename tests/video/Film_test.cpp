@@ -286,10 +286,10 @@ TEST_F(FilmRoundTrip, LossyFilmsKeepLengthSyncAndPicture) {
   for (const Case c : {Case{"tour.mp4", 2, 60, 30}, Case{"tour.webm", 2, 60, 30}, Case{"long.webm", 2, 300, 25}}) {
     const fs::path path = dir / c.name;
     const std::string last = std::to_string(c.frames - 1);
-    const Finished run = runIn(dir, runner("-n " + std::to_string(c.frames) + " -k 20:6 -k 40:5 --scale " +
-                                           std::to_string(c.scale) + " --video " + path.string() + " --png 0-" + last +
-                                           " --png-prefix " + (dir / "f-").string() + " --wav " +
-                                           (dir / "s.wav").string() + " --timing --list-parts -q"));
+    const Finished run =
+        runIn(dir, runner("-n " + std::to_string(c.frames) + " -k 20:6 -k 40:5 --scale " + std::to_string(c.scale) +
+                          " --video " + path.string() + " --png 0-" + last + " --png-prefix " + (dir / "f-").string() +
+                          " --wav " + (dir / "s.wav").string() + " --timing --list-parts -q"));
     ASSERT_EQ(run.status, 0) << c.name << run.err;
     const Screen screen = screenOf(run.out, static_cast<int64_t>(readWav(dir / "s.wav").size()));
     DecodedFilm film;

@@ -159,8 +159,8 @@ struct Converter {
       scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGR0, settings.width, settings.height,
                               AV_PIX_FMT_YUV444P, SWS_POINT, nullptr, nullptr, nullptr);
     } else if (pixels != AV_PIX_FMT_BGR0) {
-      scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGR0, picture->width, picture->height,
-                              pixels, SWS_POINT, nullptr, nullptr, nullptr);
+      scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_BGR0, picture->width, picture->height, pixels,
+                              SWS_POINT, nullptr, nullptr, nullptr);
     }
     return pixels != AV_PIX_FMT_BGR0 && !scaler ? AVERROR(ENOMEM) : 0;
   }
@@ -204,23 +204,34 @@ struct Job {
   int64_t segment = 0;
 };
 
+// Packets on their way to the muxer, freed with the list.
+struct Packets {
+  std::vector<AVPacket*> list;
+
+  Packets() = default;
+  Packets(const Packets&) = delete;
+  Packets& operator=(const Packets&) = delete;
+  ~Packets() { clear(); }
+  void clear() {
+    for (AVPacket*& p : list) av_packet_free(&p);
+    list.clear();
+  }
+};
+
 // One encoding thread: its queue, the encoder of the segment under way and
 // that segment's packets not yet written.
 struct Encoder {
   std::deque<Job> jobs;  // under State::lock
   AVCodecContext* codec = nullptr;
   Converter converter;
-  std::vector<AVPacket*> packets;
+  Packets packets;
   std::thread thread;
 
-  ~Encoder() {
-    avcodec_free_context(&codec);
-    for (AVPacket*& p : packets) av_packet_free(&p);
-  }
+  ~Encoder() { avcodec_free_context(&codec); }
 };
 
 // Sends a frame (null: the end) and appends every packet that comes out.
-int encode(AVCodecContext* codec, const AVFrame* frame, std::vector<AVPacket*>& packets) {
+int encode(AVCodecContext* codec, const AVFrame* frame, Packets& packets) {
   int result = avcodec_send_frame(codec, frame);
   while (result >= 0) {
     AVPacket* packet = av_packet_alloc();
@@ -230,7 +241,7 @@ int encode(AVCodecContext* codec, const AVFrame* frame, std::vector<AVPacket*>& 
       av_packet_free(&packet);
       return result == AVERROR(EAGAIN) || result == AVERROR_EOF ? 0 : result;
     }
-    packets.push_back(packet);
+    packets.list.push_back(packet);
   }
   return result;
 }
@@ -301,22 +312,20 @@ struct State {
   }
 
   // Writes packets to the muxer (lock held) and empties the list.
-  int write(std::vector<AVPacket*>& packets, AVStream* stream, AVRational from) {
+  int write(Packets& packets, AVStream* stream, AVRational from) {
     int result = 0;
-    for (AVPacket*& packet : packets) {
-      if (result >= 0) {
-        av_packet_rescale_ts(packet, from, stream->time_base);
-        packet->stream_index = stream->index;
-        result = av_interleaved_write_frame(muxer, packet);
-        if (result >= 0 && muxer->pb->error < 0) result = muxer->pb->error;
-      }
-      av_packet_free(&packet);
+    for (AVPacket* packet : packets.list) {
+      if (result < 0) break;
+      av_packet_rescale_ts(packet, from, stream->time_base);
+      packet->stream_index = stream->index;
+      result = av_interleaved_write_frame(muxer, packet);
+      if (result >= 0 && muxer->pb->error < 0) result = muxer->pb->error;
     }
     packets.clear();
     return result;
   }
 
-  int writeLocked(std::vector<AVPacket*>& packets, AVStream* stream, AVRational from) {
+  int writeLocked(Packets& packets, AVStream* stream, AVRational from) {
     std::lock_guard<std::mutex> held(lock);
     return write(packets, stream, from);
   }
@@ -399,7 +408,7 @@ struct State {
   // padded with silence where the encoder wants full frames.
   int drainSound(bool last) {
     const int size = audio->frame_size > 0 ? audio->frame_size : 1024;
-    std::vector<AVPacket*> packets;
+    Packets packets;
     while (av_audio_fifo_size(fifo) >= size || (last && av_audio_fifo_size(fifo) > 0)) {
       const int available = std::min(av_audio_fifo_size(fifo), size);
       const bool shortOk =
@@ -525,8 +534,7 @@ int makeEncoders(State& s) {
   if (!(s.pictures = av_buffer_pool_init(bytes, av_buffer_alloc))) return AVERROR(ENOMEM);
   for (int32_t i = 0; i < count; ++i) {
     s.encoders.push_back(std::make_unique<Encoder>());
-    if (const int result = s.encoders.back()->converter.open(s.settings, s.format->pixels); result < 0)
-      return result;
+    if (const int result = s.encoders.back()->converter.open(s.settings, s.format->pixels); result < 0) return result;
   }
   return 0;
 }
@@ -679,7 +687,7 @@ bool closeFilm(void* film) {
       const int made = swr_convert(s.resampler, out, room, nullptr, 0);
       if (made > 0) av_audio_fifo_write(s.fifo, reinterpret_cast<void**>(out), made);
     }
-    std::vector<AVPacket*> packets;
+    Packets packets;
     if ((result = s.drainSound(true)) < 0 || (result = encode(s.audio, nullptr, packets)) < 0 ||
         (result = s.writeLocked(packets, s.audioStream, s.audio->time_base)) < 0)
       return fail(h, avError(result));
