@@ -3,10 +3,11 @@
 # on one core (taskset -c $CORE, default 0), video_bench's frames a second for
 # every format at scale 1 and 4 and the time to film one whole cycle with
 # scripts/video.sh's settings (.mp4 and .webm at scale 4, .mkv at scale 1),
-# wall and CPU; then the .mp4 and .webm of the same cycle on all the machine's
-# cores (the encoders' own threads), with their sizes and their worst frame's
-# PSNR against the lossless .mkv. The WebM goal is judged on all the cores:
-# at least 5 x real time, and no bigger than the .mp4 of the same run.
+# wall and CPU; then the .mp4 and .webm of the same cycle on all the cores
+# it may use (the encoders' own threads; the .webm three times, its median
+# run in the table), with their sizes and their worst frame's PSNR against
+# the lossless .mkv. The WebM goal is judged on all the cores: at least 5 x
+# real time, and no bigger than the .mp4 of the same run.
 #   scripts/bench-video.sh       (in build-bench/, the bench preset's folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,9 +28,11 @@ for film in "mp4 4" "webm 4" "mkv 1"; do
     --scale "$scale" --video "$scratch/cycle.$extension" 2>"$scratch/$extension.line" >/dev/null
   [ "$extension" = mkv ] || rm -f "$scratch/cycle.$extension"
 done
-# The same films on every core, kept for their sizes and their look.
-for extension in mp4 webm; do
-  /usr/bin/time -f "%e %U %S" -o "$scratch/$extension.all.time" "$runner" --frames "$frames" \
+# The same films on every core, kept for their sizes and their look; the
+# .webm, whose speed is the goal, three times.
+for run in mp4:1 webm:1 webm:2 webm:3; do
+  extension=${run%:*}
+  /usr/bin/time -f "%e %U %S" -o "$scratch/$extension.all.time.${run#*:}" "$runner" --frames "$frames" \
     --scale 4 --video "$scratch/all.$extension" 2>"$scratch/$extension.all.line" >/dev/null
   stat -c %s "$scratch/all.$extension" >"$scratch/$extension.all.size"
 done
@@ -87,31 +90,45 @@ def worstFrame(ext):
     db = lambda m: "lossless" if m == 0 else "%.2f dB" % (10 * math.log10(255 * 255 / m))
     return db(max(mse)), db(sum(mse) / len(mse)), len(mse)
 
-md += ["", "The same cycle at scale 4 on all %d cores of the machine (no taskset; each encoder's own threads), "
-       "each film against the lossless .mkv above, enlarged 4 × (nearest neighbour) and compared in RGB:" % len(os.sched_getaffinity(0)),
+def allCoreRuns(ext):
+    """(wall, CPU) of each run on all the cores, by wall time."""
+    runs = []
+    for name in sorted(os.listdir(scratch)):
+        if name.startswith(ext + ".all.time."):
+            wall, user, system = map(float, open(os.path.join(scratch, name)).read().split()[-3:])
+            runs.append((wall, user + system))
+    return sorted(runs)
+
+cores = len(os.sched_getaffinity(0))
+md += ["", "The same cycle at scale 4 on all %d cores it may use (the encoders' own threads; the .webm's median of "
+       "three runs), each film against the lossless .mkv above, enlarged 4 × (nearest neighbour) and compared in "
+       "RGB:" % cores,
        "", "| film | wall time | CPU time | × real time (wall) | size | worst frame's PSNR | PSNR of the mean error | frames |",
        "|---|---|---|---|---|---|---|---|"]
 films = {}
 for ext in ("mp4", "webm"):
-    wall, user, system = map(float, open(os.path.join(scratch, ext + ".all.time")).read().split()[-3:])
+    runs = allCoreRuns(ext)
+    wall, cpu = runs[len(runs) // 2]
     size = int(open(os.path.join(scratch, ext + ".all.size")).read())
     worst, mean, count = worstFrame(ext)
     films[ext] = (length / wall, size)
     md.append("| .%s | %.1f s | %.1f s | %.1f × | %.1f MB | %s | %s | %d |" % (
-        ext, wall, user + system, length / wall, size / 1e6, worst, mean, count))
+        ext, wall, cpu, length / wall, size / 1e6, worst, mean, count))
+webmRuns = allCoreRuns("webm")
+md += ["", "The .webm's three runs: %s s wall (min / median / max), %s × real time." % (
+    " / ".join("%.1f" % w for w, _ in webmRuns), " / ".join("%.1f" % (length / w) for w, _ in reversed(webmRuns)))]
 webmSpeed, webmSize = films["webm"]
 met = webmSpeed >= 5 and webmSize <= films["mp4"][1]
 md += ["", "Goal: a whole cycle at scale 4 in .webm at least 5 × faster than real time on all the machine's cores, "
        "and no bigger than the .mp4 of the same run at a comparable look (PSNR above): %.1f ×, %.1f MB against "
        "%.1f MB: **%s**." % (webmSpeed, webmSize / 1e6, films["mp4"][1] / 1e6, "met" if met else "missed")]
+md += ["", "How: libvpx's VP9 encoder takes one picture at a time and keeps about four cores busy, so the film is cut "
+       "into segments of one key frame interval (128 frames), each encoded from its key frame by an encoder of its "
+       "own, up to three at once (a quarter of the cores each, at most eight threads); the runner's thread only "
+       "draws and hands the pictures over, and the packets go to the muxer in order."]
 if webmSpeed < 5:
-    md += ["", "What bounds it: libvpx's VP9 encoder takes one picture at a time through libavcodec, so the runner "
-           "waits for each picture's encoding before it draws the next; its threads share out the picture's rows of "
-           "64-pixel blocks over at most four tile columns, and the thread that feeds it also runs the "
-           "presentation, the conversion and the sound (busy about three quarters of the run, the rest waiting on "
-           "the last rows; perf). Real-time speed 8 is the fastest libavcodec's wrapper takes; 4, 6, 12 or 13 "
-           "threads, tile rows, frame-parallel mode or no lag were no faster than 8 threads. x264 instead keeps "
-           "several pictures in flight on its own threads."]
+    md += ["", "What bounds it: the encoders side by side, each waiting on its own last rows of 64-pixel blocks; on "
+           "fewer than twelve cores fewer of them run at once (one on fewer than eight)."]
 path = "docs/PERFORMANCE.md"
 text = open(path).read() if os.path.exists(path) else "# Performance\n"
 section = "\n".join(md) + "\n\n"

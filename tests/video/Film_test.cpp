@@ -274,15 +274,22 @@ TEST_F(FilmRoundTrip, CyclesFilmHoldsTheWholeCyclesOnly) {
 // ---- Lossy formats
 
 TEST_F(FilmRoundTrip, LossyFilmsKeepLengthSyncAndPicture) {
+  // The long VP9 film spans several segments of 128 frames, each from its
+  // own encoder, the last one short; the warp grid's fine lines from frame
+  // 79 on cost it a few dB, a picture out of place far more.
   struct Case {
     const char* name;
     int32_t scale;
+    int32_t frames;
+    double worstDb;
   };
-  for (const Case c : {Case{"tour.mp4", 2}, Case{"tour.webm", 2}}) {
+  for (const Case c : {Case{"tour.mp4", 2, 60, 30}, Case{"tour.webm", 2, 60, 30}, Case{"long.webm", 2, 300, 25}}) {
     const fs::path path = dir / c.name;
-    const Finished run = runIn(dir, runner("-n 60 -k 20:6 -k 40:5 --scale " + std::to_string(c.scale) + " --video " +
-                                           path.string() + " --png 0-59 --png-prefix " + (dir / "f-").string() +
-                                           " --wav " + (dir / "s.wav").string() + " --timing --list-parts -q"));
+    const std::string last = std::to_string(c.frames - 1);
+    const Finished run =
+        runIn(dir, runner("-n " + std::to_string(c.frames) + " -k 20:6 -k 40:5 --scale " + std::to_string(c.scale) +
+                          " --video " + path.string() + " --png 0-" + last + " --png-prefix " + (dir / "f-").string() +
+                          " --wav " + (dir / "s.wav").string() + " --timing --list-parts -q"));
     ASSERT_EQ(run.status, 0) << c.name << run.err;
     const Screen screen = screenOf(run.out, static_cast<int64_t>(readWav(dir / "s.wav").size()));
     DecodedFilm film;
@@ -299,7 +306,7 @@ TEST_F(FilmRoundTrip, LossyFilmsKeepLengthSyncAndPicture) {
     EXPECT_EQ(film.frames, screen.filmFrames(50)) << c.name;
     EXPECT_DOUBLE_EQ(film.frameRate, 50.0) << c.name;
     EXPECT_NEAR(film.soundSeconds, film.videoSeconds, 1.0 / 50) << c.name;
-    EXPECT_GE(worst, 30.0) << c.name << ": worst frame's PSNR";
+    EXPECT_GE(worst, c.worstDb) << c.name << ": worst frame's PSNR";
     std::printf("%s: worst PSNR %.1f dB\n", c.name, worst);
   }
 }
@@ -361,22 +368,29 @@ TEST_F(FilmFaults, RefusedBeforeTheFirstFrameWithOneLineAndNoFile) {
 }
 
 TEST_F(FilmFaults, AFailedWriteOrAStopEndsTheRunAndRemovesTheFilm) {
+  // VP9 fails or stops with its encoding threads mid-segment.
   struct Case {
     const char* what;
+    std::string film;
     std::string command;
     int signal;  // sent once the film has grown; 0: none
     int status;
-    const char* message;
+    std::string message;
   };
-  const std::string film = (dir / "a.mkv").string();
-  const std::string longRun = runner("-n 100000 --list-parts -q --video " + film);
+  const auto limited = [&](const std::string& film, const std::string& scale) {
+    return "bash -c 'trap \"\" XFSZ; ulimit -f 512; exec " +
+           runner("-n 300 --list-parts -q --scale " + scale + " --video " + (dir / film).string()) + "'";
+  };
+  const auto longRun = [&](const std::string& film, const std::string& scale) {
+    return runner("-n 100000 --list-parts -q --scale " + scale + " --video " + (dir / film).string());
+  };
   const std::vector<Case> cases = {
       // A file-size limit fails a write part way, as a full disk would.
-      {"write fails",
-       "bash -c 'trap \"\" XFSZ; ulimit -f 512; exec " + runner("-n 300 --list-parts -q --video ") + film + "'", 0, 1,
-       "a.mkv: File too large"},
-      {"SIGTERM", longRun, SIGTERM, 128 + SIGTERM, "a.mkv: stopped at frame"},
-      {"SIGINT", longRun, SIGINT, 128 + SIGINT, "a.mkv: stopped at frame"},
+      {"write fails", "a.mkv", limited("a.mkv", "1"), 0, 1, "a.mkv: File too large"},
+      {"VP9 write fails", "a.webm", limited("a.webm", "2"), 0, 1, "a.webm: File too large"},
+      {"SIGTERM", "a.mkv", longRun("a.mkv", "1"), SIGTERM, 128 + SIGTERM, "a.mkv: stopped at frame"},
+      {"SIGINT", "a.mkv", longRun("a.mkv", "1"), SIGINT, 128 + SIGINT, "a.mkv: stopped at frame"},
+      {"VP9 SIGTERM", "a.webm", longRun("a.webm", "2"), SIGTERM, 128 + SIGTERM, "a.webm: stopped at frame"},
   };
   for (const Case& c : cases) {
     const pid_t pid = start(c.command, dir);
@@ -385,7 +399,7 @@ TEST_F(FilmFaults, AFailedWriteOrAStopEndsTheRunAndRemovesTheFilm) {
       for (int i = 0; i < 800; ++i) {
         bool grown = false;
         for (const auto& e : fs::directory_iterator(dir))
-          grown |= e.path().filename().string().rfind(".a.mkv.", 0) == 0 && fs::file_size(e.path()) > 100000;
+          grown |= e.path().filename().string().rfind("." + c.film + ".", 0) == 0 && fs::file_size(e.path()) > 100000;
         if (grown) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
       }

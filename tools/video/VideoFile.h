@@ -12,6 +12,10 @@
 //
 // The encoders live in the film module (VideoModule.h), which the first open
 // loads, so a program that films nothing never loads FFmpeg's libraries.
+// They run on threads of their own: picture() copies the words and returns
+// while they are encoded, so a failure there (a full disk, a closed pipe)
+// comes back from the next picture(), sound() or close(); discard() and the
+// destructor stop those threads before they return.
 #pragma once
 #include <cstddef>
 #include <cstdint>
