@@ -55,7 +55,7 @@ namespace praxi {
 
 namespace {
 
-// ---- Formats -----------------------------------------------------------------
+// ---- Formats
 
 struct Format {
   const char* extension;
@@ -124,7 +124,7 @@ std::string formatList() {
   return list;
 }
 
-// ---- Pictures ----------------------------------------------------------------
+// ---- Pictures
 
 // The runner's words as the encoder's picture, enlarged. One for each encoding
 // thread: a libswscale context is not shared between threads.
@@ -186,7 +186,7 @@ struct Converter {
   }
 };
 
-// ---- Encoding threads ----------------------------------------------------------
+// ---- Encoding threads
 
 constexpr int32_t SOUND_RATE = VideoFile::SOUND_RATE;
 constexpr int64_t WHOLE_FILM = INT64_MAX;  // the segment length of a format encoded in one piece
@@ -246,7 +246,7 @@ int encode(AVCodecContext* codec, const AVFrame* frame, Packets& packets) {
   return result;
 }
 
-// ---- State -------------------------------------------------------------------
+// ---- State
 
 // FFmpeg's side of one open film file.
 struct State {
@@ -440,7 +440,7 @@ struct Handle {
 Handle& handleOf(void* film) { return *static_cast<Handle*>(film); }
 const Handle& handleOf(const void* film) { return *static_cast<const Handle*>(film); }
 
-// ---- Opening -----------------------------------------------------------------
+// ---- Opening
 
 void setOption(AVCodecContext* codec, const char* name, const std::string& value) {
   av_opt_set(codec->priv_data, name, value.c_str(), 0);
@@ -631,7 +631,7 @@ bool openFilm(void* film, const char* path, const VideoSettings* wanted) {
   return true;
 }
 
-// ---- Writing -----------------------------------------------------------------
+// ---- Writing
 
 bool writePicture(void* film, const uint32_t* pixels, int64_t repeat) {
   Handle& h = handleOf(film);
@@ -705,7 +705,7 @@ bool closeFilm(void* film) {
   return committed;
 }
 
-// ---- The module's calls --------------------------------------------------------
+// ---- The module's calls
 
 const VideoModuleCalls CALLS = {
     .create = [] { return static_cast<void*>(new (std::nothrow) Handle()); },
