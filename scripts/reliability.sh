@@ -3,7 +3,8 @@
 #   - every fuzz target until 1 000 000 executions (four at a time),
 #   - the 100 000-frame soak under a key storm (ASan + UBSan, and Release),
 #   - the 10-minute soak of the real PRAXI912 in Xvfb with disk audio,
-#   - the audio thread against the frame pipeline under ThreadSanitizer,
+#   - the audio thread against the frame pipeline, and the film's encoding
+#     threads, under ThreadSanitizer,
 #   - the unit and runner tests under AddressSanitizer + UBSan with LeakSanitizer,
 #   - every program that writes a file, made to fail four ways (the same build),
 #   - the runner started for 999 999 999 999 frames under the storm.
@@ -56,7 +57,7 @@ storm_rss=$(build/tools/runner/praxi912-runner -n 999999999999 --storm 1 --hash 
 storm_seconds=$(awk -v a="$storm_start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
 echo "endless storm: frame 200 after $storm_seconds s, $storm_rss KiB resident"
 
-stage "ThreadSanitizer: the audio thread against the sound step"
+stage "ThreadSanitizer: the audio thread against the sound step; the film's encoding threads"
 timed "$logs/tsan.log" bash scripts/test.d/tsan.sh
 grep -E 'tests passed' "$logs/tsan.log"
 
@@ -205,7 +206,9 @@ reader() {
   echo
   echo "- ThreadSanitizer (\`scripts/test.d/tsan.sh\`): SDL's real audio thread on the dummy driver drains the"
   echo "  queue and reads the music loop while the main thread runs the frame pipeline's sound step, until"
-  echo "  34 loops of 80 000 values (61.7 s of sound) have played. $tsan_line, no report."
+  echo "  34 loops of 80 000 values (61.7 s of sound) have played; beside it the film tests, whose runner hands"
+  echo "  its pictures to the film module's encoding threads (VP9 on several at once), writes, fails and is"
+  echo "  stopped. $tsan_line, no report."
   echo "- LeakSanitizer, AddressSanitizer and UBSan over the unit and runner tests (RelWithDebInfo,"
   echo "  \`ASAN_OPTIONS=detect_leaks=1\`, the real-window tests excepted): $lsan_line, no report."
   echo "  \`tests/library/Lifecycle_test.cpp\` takes every module that owns memory through New, refill, Copy,"
@@ -249,7 +252,7 @@ reader() {
       fuzz) what="every fuzz target for 15 s, four at a time" ;;
       soak-real) what="the real PRAXI912 for 60 s in Xvfb, disk audio, keys through the X server" ;;
       soak) what="20 000 frames under the storm, ASan + UBSan and Release at once" ;;
-      tsan) what="the audio thread under ThreadSanitizer, 61.7 s of sound" ;;
+      tsan) what="the audio thread (61.7 s of sound) and the film's encoding threads under ThreadSanitizer" ;;
     esac
     echo "| \`scripts/test.d/$ci.sh\` | $what | $seconds |"
   done
