@@ -146,10 +146,6 @@ startRuns() {  # file prefix, environment for SDL
   done
 }
 startRuns start ""
-# A key held over a few frames, as the program reads one key a frame.
-pressKey() {  # window, key
-  xdotool keydown --window "$1" "$2" && sleep 0.15 && xdotool keyup --window "$1" "$2" 2>/dev/null
-}
 # CPU time over wall time from /proc/PID/stat (utime + stime), after the
 # start-up, over CPU_SECONDS; then the peak resident memory, and Esc so the
 # probe writes how long each present spent in SDL.
@@ -160,7 +156,7 @@ cpuRun() {  # name, keys to press after start-up, environment for SDL
   pid=$!
   wid=$(timeout 20 xdotool search --sync --name '^PRAXI912$' | head -n 1)
   sleep 2
-  for k in $keys; do pressKey "$wid" "$k"; sleep 0.2; done
+  for k in $keys; do hold_key "$wid" "$k"; sleep 0.2; done
   t0=$(date +%s%N)
   c0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   sleep "$CPU_SECONDS"
@@ -168,7 +164,7 @@ cpuRun() {  # name, keys to press after start-up, environment for SDL
   c1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   grep -E 'VmHWM|VmRSS' "/proc/$pid/status" >"$OUT/cpu-$name.mem"
   echo "$((c1 - c0)) $(getconf CLK_TCK) $((t1 - t0)) $t0 $t1" >"$OUT/cpu-$name.cpu"
-  pressKey "$wid" Escape || true
+  hold_key "$wid" Escape || true
   for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true

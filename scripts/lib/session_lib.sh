@@ -107,11 +107,17 @@ wait_for_picture() {  # file area
   done
 }
 
-# A key held long enough for the program's once-a-frame poll to see it
-# down before it goes up again.
-press() {
-  xdotool keydown --window "$wid" "$1" && sleep 0.15 && xdotool keyup --window "$wid" "$1" 2>/dev/null
+# KEY held on WINDOW long enough for a program's once-a-frame poll to see it
+# down before it goes up again. xdotool presses through XTEST when the window
+# has the focus, so the server holds the key down; should the program have
+# quit on the press, its window is gone and the key goes up through XTEST
+# alone, or the next program would start with it held (and quit on an Esc).
+hold_key() {  # WINDOW KEY
+  xdotool keydown --window "$1" "$2" || return
+  sleep 0.15
+  xdotool keyup --window "$1" "$2" 2>/dev/null || xdotool keyup "$2"
 }
+press() { hold_key "$wid" "$1"; }
 
 # The program must end with STATUS within SECONDS of the request.
 expect_end() {  # status seconds what

@@ -38,7 +38,7 @@ for sdl in "SDL 1.2 over SDL2:" "SDL 1.2.15:$classic"; do
       echo "present test: SDLDPY $path shows $top over $bottom on $on, not 255,128,64 over 64,160,255" >&2
       status=1
     fi
-    xdotool keydown --window "$wid" Escape; sleep 0.15; xdotool keyup --window "$wid" Escape 2>/dev/null
+    hold_key "$wid" Escape
     wait "$pid" || status=1
   done
 done
