@@ -167,11 +167,15 @@ BENCHMARK_CAPTURE(BM_Pass, IMGCopyTo, [](IMG* src, IMG* dst) { IMGCopyTo(src, ds
 BENCHMARK_CAPTURE(BM_Pass, IMGFade, [](IMG* img, IMG*) { IMGFade(img, 0x010101); });
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlow, [](IMG* src, IMG* dst) { IMGFXGlow(src, dst, 3); });
 BENCHMARK_CAPTURE(BM_Pass, IMGFXGlare, [](IMG* src, IMG* dst) { IMGFXGlare(src, dst); });
-// The narrower row kernels, as a machine without AVX-512 (or without AVX2) runs them
+// The narrower row kernels, as a machine without AVX-512 (without AVX2, without SSE2) runs them
 BENCHMARK_CAPTURE(BM_Pass, GlowAvx2Rows,
                   [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Avx2); });
 BENCHMARK_CAPTURE(BM_Pass, GlareAvx2Rows,
                   [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, GlowSse2Rows,
+                  [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Sse2); });
+BENCHMARK_CAPTURE(BM_Pass, GlareSse2Rows,
+                  [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Sse2); });
 BENCHMARK_CAPTURE(BM_Pass, GlowWordRows,
                   [](IMG* src, IMG* dst) { imgk::glowRows(src, dst, 3, imgk::RowKernels::Words); });
 BENCHMARK_CAPTURE(BM_Pass, GlareWordRows,

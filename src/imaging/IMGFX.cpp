@@ -5,9 +5,10 @@
 // and IMGCompose. Each filter is a per-pixel formula over IMGGetPixel taps,
 // stored through IMGSetPixel in the defined visiting order. The per-frame
 // filters (glow, glare) also have row kernels, used whenever source and
-// destination are different arrays: a portable word form and, on x86, byte
-// blocks of sixteen pixels (AVX-512BW) or eight (AVX2), whichever the machine
-// runs; all give the words of the formula, borders included.
+// destination are different arrays: a portable word form and byte blocks of
+// sixteen pixels (AVX-512BW), eight (AVX2) or four (SSE2, and WebAssembly SIMD
+// in the browser), the widest the machine runs; all give the words of the
+// formula, borders included.
 #include "imaging/IMGFX.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 
 #if defined(PRAXI_X86_KERNELS)
 #include <immintrin.h>
+#elif defined(PRAXI_SSE2_KERNELS)
+#include <emmintrin.h>
 #endif
 
 namespace praxi {
@@ -178,8 +181,9 @@ void eachPixel(const IMG* src, IMG* dst, At at) {
 //
 // The word form is the portable kernel: red and blue ride in the two 16-bit
 // lanes of one word, green in another, so each tap is one mask and one add
-// (sums of up to 255 * 8 stay inside a lane). On x86 machines with AVX2 or
-// AVX-512BW whole rows go through byte blocks, eight or sixteen pixels a register.
+// (sums of up to 255 * 8 stay inside a lane). With SSE2 (WebAssembly SIMD),
+// AVX2 or AVX-512BW whole rows go through byte blocks, four, eight or sixteen
+// pixels a register (IMGFXBlocks.h).
 
 constexpr int32_t ROW_REACH = 2;  // taps on each side
 
@@ -221,109 +225,126 @@ struct GlareWord {
   }
 };
 
+[[maybe_unused]] constexpr uint32_t LOW_BYTES = 0x00FFFFFFu;  // the three channels of a word
+
+#if defined(PRAXI_SSE2_KERNELS)
+// ---- SSE2 (WebAssembly SIMD in the browser): four pixels a register
+
+constexpr bool SSE2_BLOCKS = true;
+
+struct Reg4 {
+  using V = __m128i;
+  static constexpr int32_t WORDS = 4;
+
+  static V zero() { return _mm_setzero_si128(); }
+  static V load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static void store(uint32_t* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+  // No masked loads and stores: the words at a row's end go through a
+  // black-padded copy, so nothing past them is read or written.
+  static V loadFirst(const uint32_t* p, int32_t n) {
+    uint32_t words[WORDS] = {};
+    std::copy_n(p, std::min(n, WORDS), words);
+    return load(words);
+  }
+  static void storeFirst(uint32_t* p, int32_t n, V v) {
+    uint32_t words[WORDS];
+    store(words, v);
+    std::copy_n(words, std::min(n, WORDS), p);
+  }
+  // The four words of hi:lo from word n of lo on, 0 < n < 4.
+  template <int N>
+  static V wordsFrom(V lo, V hi) {
+    using Words = int32_t __attribute__((vector_size(16)));
+    return reinterpret_cast<V>(
+        __builtin_shufflevector(reinterpret_cast<Words>(lo), reinterpret_cast<Words>(hi), N, N + 1, N + 2, N + 3));
+  }
+
+  static V bytes(char b) { return _mm_set1_epi8(b); }
+  static V words(uint32_t w) { return _mm_set1_epi32(static_cast<int>(w)); }
+  static V avg(V a, V b) { return _mm_avg_epu8(a, b); }
+  static V addSat(V a, V b) { return _mm_adds_epu8(a, b); }
+  static V sub8(V a, V b) { return _mm_sub_epi8(a, b); }
+  template <int N>
+  static V shiftRight16(V v) {
+    return _mm_srli_epi16(v, N);
+  }
+};
+
+namespace sse2 {
+using Reg = Reg4;
+#define PRAXI_BLOCKS_TARGET
+#include "imaging/IMGFXBlocks.h"
+#undef PRAXI_BLOCKS_TARGET
+}  // namespace sse2
+#else
+constexpr bool SSE2_BLOCKS = false;  // x86 builds for machines before SSE2 have the wider blocks only
+namespace sse2 {
+void glowBlocks(const Rows&, int32_t) {}
+void glareBlocks(const Rows&) {}
+}  // namespace sse2
+#endif
+
 #if defined(PRAXI_X86_KERNELS)
-// A block's taps to the left (with AVX-512 also those to the right) are moved
-// in from its neighbours' registers rather than loaded again: overlapping
-// loads straddle cache lines, and the left ones fall on the words the last
-// block just stored (at the same offset in the other image's pages), which
-// holds them up.
-
-// Glare in bytes, no widening: u1 = avg(a, b), u2 = avg(d, e), m = avg(u1, u2)
-// and avg(m, c) each round up half a step where their two bytes add up odd;
-// (a + b + d + e + 4c) >> 3 is avg(m, c) less one exactly when any of the
-// four sums is odd (checked for every five bytes).
-
 // ---- AVX2: eight pixels a register
 
-constexpr uint32_t LOW_BYTES = 0x00FFFFFFu;  // the three channels of a word
+struct Reg8 {
+  using V = __m256i;
+  static constexpr int32_t WORDS = 8;
 
-// p[x - 2] ... p[x + 2] of eight consecutive output words x.
-struct Taps8 {
-  __m256i a, b, c, d, e;
-};
-
-// The lanes of the first n words of a block (n may exceed 8 or be below 1).
-[[gnu::target("avx2")]] inline __m256i firstLanes8(int32_t n) {
-  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-}
-// The first n words at p, black after them; nothing past them is read.
-[[gnu::target("avx2")]] inline __m256i loadFirst8(const uint32_t* p, int32_t n) {
-  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), firstLanes8(n));
-}
-[[gnu::target("avx2")]] inline __m256i load8(const uint32_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-
-// The taps of `c` with d and e given: a and b are c's words moved up by 2
-// and by 1, the last words of `left` coming in.
-[[gnu::target("avx2")]] inline Taps8 tapsAfter8(__m256i left, __m256i c, __m256i d, __m256i e) {
-  const __m256i joined = _mm256_permute2x128_si256(left, c, 0x21);  // left's high half, c's low half
-  return {_mm256_alignr_epi8(c, joined, 8), _mm256_alignr_epi8(c, joined, 12), c, d, e};
-}
-
-[[gnu::target("avx2")]] inline Taps8 tapsBetween8(__m256i left, __m256i c, __m256i right) {
-  const __m256i joined = _mm256_permute2x128_si256(c, right, 0x21);  // c's high half, right's low half
-  return tapsAfter8(left, c, _mm256_alignr_epi8(joined, c, 4), _mm256_alignr_epi8(joined, c, 8));
-}
-
-// A neighbour shifted by s is a 16-bit shift masked back to its byte;
-// saturating byte adds clamp every channel on its own.
-struct GlowBlock8 {
-  __m128i count;
-  __m256i lane;
-  [[gnu::target("avx2")]] __m256i add(__m256i sum, __m256i n) const {
-    return _mm256_adds_epu8(sum, _mm256_and_si256(_mm256_srl_epi16(n, count), lane));
+  // The lanes of the first n words of a block (n may exceed 8 or be below 1).
+  [[gnu::target("avx2")]] static V firstLanes(int32_t n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
   }
-  [[gnu::target("avx2")]] __m256i operator()(const Taps8& t) const {
-    return _mm256_and_si256(add(add(add(add(t.c, t.a), t.b), t.d), t.e), _mm256_set1_epi32(LOW_BYTES));
-  }
-};
 
-struct GlareBlock8 {
-  [[gnu::target("avx2")]] __m256i operator()(const Taps8& t) const {
-    const __m256i u1 = _mm256_avg_epu8(t.a, t.b), u2 = _mm256_avg_epu8(t.d, t.e), m = _mm256_avg_epu8(u1, u2);
-    const __m256i odd = _mm256_or_si256(_mm256_or_si256(_mm256_xor_si256(t.a, t.b), _mm256_xor_si256(t.d, t.e)),
-                                        _mm256_or_si256(_mm256_xor_si256(u1, u2), _mm256_xor_si256(m, t.c)));
-    const __m256i sum = _mm256_sub_epi8(_mm256_avg_epu8(m, t.c), _mm256_and_si256(odd, _mm256_set1_epi8(1)));
-    return _mm256_and_si256(sum, _mm256_set1_epi32(LOW_BYTES));
+  [[gnu::target("avx2")]] static V zero() { return _mm256_setzero_si256(); }
+  [[gnu::target("avx2")]] static V load(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  }
+  [[gnu::target("avx2")]] static void store(uint32_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  // The first n words at p, black after them; nothing past them is read (written).
+  [[gnu::target("avx2")]] static V loadFirst(const uint32_t* p, int32_t n) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), firstLanes(n));
+  }
+  [[gnu::target("avx2")]] static void storeFirst(uint32_t* p, int32_t n, V v) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), firstLanes(n), v);
+  }
+  // The eight words of hi:lo from word n of lo on, 0 < n < 8: byte shifts
+  // stay within 128-bit halves, so they join the halves across the middle.
+  template <int N>
+  [[gnu::target("avx2")]] static V wordsFrom(V lo, V hi) {
+    const V middle = _mm256_permute2x128_si256(lo, hi, 0x21);  // lo's high half, hi's low half
+    if constexpr (N < 4) {
+      return _mm256_alignr_epi8(middle, lo, 4 * N);
+    } else {
+      return _mm256_alignr_epi8(hi, middle, 4 * (N - 4));
+    }
+  }
+
+  [[gnu::target("avx2")]] static V bytes(char b) { return _mm256_set1_epi8(b); }
+  [[gnu::target("avx2")]] static V words(uint32_t w) { return _mm256_set1_epi32(static_cast<int>(w)); }
+  [[gnu::target("avx2")]] static V avg(V a, V b) { return _mm256_avg_epu8(a, b); }
+  [[gnu::target("avx2")]] static V addSat(V a, V b) { return _mm256_adds_epu8(a, b); }
+  [[gnu::target("avx2")]] static V sub8(V a, V b) { return _mm256_sub_epi8(a, b); }
+  template <int N>
+  [[gnu::target("avx2")]] static V shiftRight16(V v) {
+    return _mm256_srli_epi16(v, N);
   }
 };
 
-// A whole row, any width: while a block's right taps lie inside the row they
-// are loaded where they lie; the last words take black beyond the row.
-template <class Block>
-[[gnu::target("avx2")]] inline void blockRow8(const uint32_t* in, uint32_t* out, int32_t width, const Block& block) {
-  __m256i left = _mm256_setzero_si256();  // the eight words before x, black before the row
-  int32_t x = 0;
-  for (; x + 8 + ROW_REACH <= width; x += 8) {
-    const __m256i c = load8(in + x);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
-                        block(tapsAfter8(left, c, load8(in + x + 1), load8(in + x + 2))));
-    left = c;
-  }
-  for (; x < width; x += 8) {
-    const __m256i c = loadFirst8(in + x, width - x);
-    const __m256i right = x + 8 < width ? loadFirst8(in + x + 8, width - x - 8) : _mm256_setzero_si256();
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), firstLanes8(width - x),
-                           block(tapsBetween8(left, c, right)));
-    left = c;
-  }
-}
-
-template <class Block>
-[[gnu::target("avx2")]] void blockRows8(const Rows& rows, const Block& block) {
-  for (int32_t y = 0; y < rows.count; ++y)
-    blockRow8(rows.in + static_cast<size_t>(y) * rows.inStride, rows.out + static_cast<size_t>(y) * rows.outStride,
-              rows.width, block);
-}
-
-[[gnu::target("avx2")]] void glowBlocks8(const Rows& rows, int32_t s) {
-  blockRows8(rows, GlowBlock8{_mm_cvtsi32_si128(s), _mm256_set1_epi8(static_cast<char>(0xFF >> s))});
-}
-
-[[gnu::target("avx2")]] void glareBlocks8(const Rows& rows) { blockRows8(rows, GlareBlock8{}); }
+namespace avx2 {
+using Reg = Reg8;
+#define PRAXI_BLOCKS_TARGET [[gnu::target("avx2")]]
+#include "imaging/IMGFXBlocks.h"
+#undef PRAXI_BLOCKS_TARGET
+}  // namespace avx2
 
 // ---- AVX-512BW: sixteen pixels a register
+//
+// The shape of IMGFXBlocks.h with masks and three-input logic of its own; the
+// taps on both sides come in from the neighbours' registers (overlapping
+// loads straddle cache lines).
+
+namespace avx512 {
 
 constexpr uint64_t LOW_BYTE_LANES = 0x7777777777777777u;  // byte mask of the three channels of every word
 // vpternlog truth tables of the three operands, to combine into the function wanted
@@ -361,8 +382,9 @@ struct GlowBlock16 {
   }
 };
 
-// As GlareBlock8, the four odd tests folded into three vpternlogs; the final
-// subtraction saturates where the top byte is already cleared.
+// As GlareBlock (IMGFXBlocks.h), the four odd tests folded into three
+// vpternlogs; the final subtraction saturates where the top byte is already
+// cleared.
 struct GlareBlock16 {
   [[gnu::target("avx512f,avx512bw")]] __m512i operator()(const Taps16& t) const {
     const __m512i u1 = _mm512_avg_epu8(t.a, t.b), u2 = _mm512_avg_epu8(t.d, t.e), m = _mm512_avg_epu8(u1, u2);
@@ -401,17 +423,50 @@ template <class Block>
                rows.width, block);
 }
 
-[[gnu::target("avx512f,avx512bw")]] void glowBlocks16(const Rows& rows, int32_t s) {
+[[gnu::target("avx512f,avx512bw")]] void glowBlocks(const Rows& rows, int32_t s) {
   blockRows16(rows, GlowBlock16{_mm_cvtsi32_si128(s), _mm512_set1_epi8(static_cast<char>(0xFF >> s))});
 }
 
-[[gnu::target("avx512f,avx512bw")]] void glareBlocks16(const Rows& rows) { blockRows16(rows, GlareBlock16{}); }
+[[gnu::target("avx512f,avx512bw")]] void glareBlocks(const Rows& rows) { blockRows16(rows, GlareBlock16{}); }
+
+}  // namespace avx512
 #else
-void glowBlocks8(const Rows&, int32_t) {}
-void glareBlocks8(const Rows&) {}
-void glowBlocks16(const Rows&, int32_t) {}
-void glareBlocks16(const Rows&) {}
+namespace avx2 {
+void glowBlocks(const Rows&, int32_t) {}
+void glareBlocks(const Rows&) {}
+}  // namespace avx2
+namespace avx512 {
+void glowBlocks(const Rows&, int32_t) {}
+void glareBlocks(const Rows&) {}
+}  // namespace avx512
 #endif
+
+// The form the row kernels take when asked for `kernels`: the widest at or
+// below it that this machine runs and this build has.
+imgk::RowKernels formFor(imgk::RowKernels kernels) {
+  const imgk::RowKernels k = std::min(kernels, imgk::rowKernels());
+  return (k == imgk::RowKernels::Sse2 && !SSE2_BLOCKS) ? imgk::RowKernels::Words : k;
+}
+
+void glowBlocks(imgk::RowKernels k, const Rows& rows, int32_t s) {
+  if (k == imgk::RowKernels::Avx512) {
+    avx512::glowBlocks(rows, s);
+  } else if (k == imgk::RowKernels::Avx2) {
+    avx2::glowBlocks(rows, s);
+  } else {
+    sse2::glowBlocks(rows, s);
+  }
+}
+
+void glareBlocks(imgk::RowKernels k, const Rows& rows) {
+  if (k == imgk::RowKernels::Avx512) {
+    avx512::glareBlocks(rows);
+  } else if (k == imgk::RowKernels::Avx2) {
+    avx2::glareBlocks(rows);
+  } else {
+    sse2::glareBlocks(rows);
+  }
+}
 
 // The row kernels need both arrays, sizes that are not negative, and must not
 // read what they write.
@@ -519,11 +574,10 @@ void imgk::glowRows(const IMG* src, IMG* dst, int32_t s, RowKernels kernels) {
     glowPixels(src, dst, s);
     return;
   }
-  const RowKernels k = std::min(kernels, rowKernels());
+  const RowKernels k = formFor(kernels);
   const int32_t shift = std::min(s, NO_SHIFT_LEFT);
-  eachRow(src, dst, GlowWord{shift}, k != RowKernels::Words, [k, shift](const Rows& rows) {
-    k == RowKernels::Avx512 ? glowBlocks16(rows, shift) : glowBlocks8(rows, shift);
-  });
+  eachRow(src, dst, GlowWord{shift}, k != RowKernels::Words,
+          [k, shift](const Rows& rows) { glowBlocks(k, rows, shift); });
 }
 
 void imgk::glareRows(const IMG* src, IMG* dst, RowKernels kernels) {
@@ -531,9 +585,8 @@ void imgk::glareRows(const IMG* src, IMG* dst, RowKernels kernels) {
     glarePixels(src, dst);
     return;
   }
-  const RowKernels k = std::min(kernels, rowKernels());
-  eachRow(src, dst, GlareWord{}, k != RowKernels::Words,
-          [k](const Rows& rows) { k == RowKernels::Avx512 ? glareBlocks16(rows) : glareBlocks8(rows); });
+  const RowKernels k = formFor(kernels);
+  eachRow(src, dst, GlareWord{}, k != RowKernels::Words, [k](const Rows& rows) { glareBlocks(k, rows); });
 }
 
 // ---- Weighted averages

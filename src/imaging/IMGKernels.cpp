@@ -247,6 +247,15 @@ void blend4(uint32_t* p, size_t n, const BlendLanes& b) {
   blendWords(p + done, n - done, b);
 }
 
+// The widest form without AVX2: the SSE2 blocks where the build has them.
+RowKernels narrowRowKernels() {
+#if defined(PRAXI_SSE2_KERNELS)
+  return RowKernels::Sse2;
+#else
+  return RowKernels::Words;
+#endif
+}
+
 // ---- Row kernels: AVX2, eight pixels a register
 
 #if defined(PRAXI_X86_KERNELS)
@@ -353,14 +362,14 @@ template <class Block>
 
 RowKernels widestRowKernels() {
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return RowKernels::Avx512;
-  return __builtin_cpu_supports("avx2") ? RowKernels::Avx2 : RowKernels::Words;
+  return __builtin_cpu_supports("avx2") ? RowKernels::Avx2 : narrowRowKernels();
 }
 #else
 void fade8(uint32_t* p, size_t n, uint32_t c) { fade4(p, n, c); }
 void fade16(uint32_t* p, size_t n, uint32_t c) { fade4(p, n, c); }
 void blend8(uint32_t* p, size_t n, const BlendLanes& b) { blend4(p, n, b); }
 void blend16(uint32_t* p, size_t n, const BlendLanes& b) { blend4(p, n, b); }
-RowKernels widestRowKernels() { return RowKernels::Words; }
+RowKernels widestRowKernels() { return narrowRowKernels(); }
 #endif
 
 }  // namespace

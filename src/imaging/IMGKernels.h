@@ -28,10 +28,11 @@ using Reporter = void (*)();
 
 // ---- Row kernels
 // The forms of the per-pixel loops, narrowest first: the word form every
-// build runs (with SSE2 blocks of four pixels where the build has them),
-// blocks of eight pixels (AVX2), of sixteen (AVX-512BW). A kernel asked for
-// one the machine lacks runs the widest it has below it.
-enum class RowKernels { Words, Avx2, Avx512 };
+// build runs (fade and blend take SSE2 blocks of four pixels there where the
+// build has them), blocks of four pixels (SSE2, WebAssembly SIMD in the
+// browser), of eight (AVX2), of sixteen (AVX-512BW). A kernel asked for one
+// the machine lacks runs the widest it has below it.
+enum class RowKernels { Words, Sse2, Avx2, Avx512 };
 
 RowKernels rowKernels();  // the widest this machine runs, the ones the imaging operations use
 

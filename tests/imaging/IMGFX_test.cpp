@@ -251,8 +251,10 @@ const Size SIZES[] = {{1, 1},  {1, 7},  {7, 1},  {2, 3},  {3, 2},  {4, 4},  {5, 
 
 // Every row kernel this machine runs, narrowest first, with its name.
 std::vector<std::pair<imgk::RowKernels, const char*>> rowKernelsHere() {
-  const std::pair<imgk::RowKernels, const char*> all[] = {
-      {imgk::RowKernels::Words, "words"}, {imgk::RowKernels::Avx2, "AVX2"}, {imgk::RowKernels::Avx512, "AVX-512"}};
+  const std::pair<imgk::RowKernels, const char*> all[] = {{imgk::RowKernels::Words, "words"},
+                                                          {imgk::RowKernels::Sse2, "SSE2"},
+                                                          {imgk::RowKernels::Avx2, "AVX2"},
+                                                          {imgk::RowKernels::Avx512, "AVX-512"}};
   std::vector<std::pair<imgk::RowKernels, const char*>> here;
   for (const auto& k : all)
     if (k.first <= imgk::rowKernels()) here.push_back(k);
