@@ -27,7 +27,7 @@ BUDGET_MS = 40.0
 KEPT_SECTIONS = ("Video", "Browser")  # written by scripts/bench-video.sh and scripts/web-bench.sh
 
 
-# ---- The cycle ----------------------------------------------------------------
+# ---- The cycle
 
 def readCycle(out):
     steps = []
@@ -66,7 +66,7 @@ def keys(cut, out):
     print(" ".join(args + ["-n", str(frame + 1)]))
 
 
-# ---- Files of the run -----------------------------------------------------------
+# ---- Files of the run
 
 def benchmarks(out):
     """{(program, name): [CPU ns of each repetition]}"""
@@ -126,7 +126,7 @@ def fmtTime(t):
     return "%.0f ns" % t
 
 
-# ---- Report ---------------------------------------------------------------------
+# ---- Report
 
 @dataclasses.dataclass
 class Figures:

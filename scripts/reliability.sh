@@ -78,7 +78,7 @@ for ci in fuzz soak soak-real tsan; do
   echo "$ci: $(grep -Eo '[0-9]+$' <(tail -1 "$logs/ci-$ci.log")) s"
 done
 
-# ---- The document ------------------------------------------------------------
+# ---- The document
 field() { grep -Eo "$2=[0-9]+" <<<"$1" | head -1 | cut -d= -f2; }
 soak_asan=$(grep '^soak asan:' "$logs/soak.log")
 soak_release=$(grep '^soak release:' "$logs/soak.log")

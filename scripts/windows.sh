@@ -18,7 +18,7 @@ host=x86_64-w64-mingw32
 toolchain=$root/cmake/mingw-w64.cmake
 mkdir -p "$cache"
 
-# ---- Debian's sources --------------------------------------------------------
+# ---- Debian's sources
 # bookworm for everything but sdl12-compat: bookworm's index still lists
 # sdl12-compat 1.2.60-1, but its files are gone from the archive (404), so
 # it comes from trixie, which builds against bookworm's SDL2 as well.
@@ -53,7 +53,7 @@ for p in googletest libcli11-dev libz-mingw-w64-dev g++-mingw-w64-x86-64-posix m
   versions+=("$p=$(dpkg-query -W -f='${Version}' "$p")")
 done
 
-# ---- The dependency prefix ---------------------------------------------------
+# ---- The dependency prefix
 cmake_dep() {  # SOURCE-DIR BUILD-DIR [OPTIONS...]: configure, build, install into $prefix
   local src=$1 build=$2; shift 2
   cmake -S "$src" -B "$build" --toolchain "$toolchain" -DPRAXI_WINDOWS_PREFIX="$prefix" \
@@ -117,7 +117,7 @@ if [ "${1:-}" = "--deps-only" ]; then
   exit 0
 fi
 
-# ---- The programs and the zip ------------------------------------------------
+# ---- The programs and the zip
 echo "windows.sh: building PRAXI912 for Windows"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs" --target PRAXI912 PRAXI912-FS praxi912-runner >/dev/null

@@ -28,7 +28,7 @@
 
 namespace {
 
-// ---- The page's side ---------------------------------------------------------
+// ---- The page's side
 
 // -1 when the page does not ask for the test hook.
 EM_JS(int32_t, hashFramesAsked, (), { return Module.praxiHashFrames | 0; });
@@ -40,7 +40,7 @@ EM_JS(void, reportRoutineName, (const char* name), { Module.praxiTest.routine(UT
 EM_JS(void, reportFirstPresent, (), { Module.praxiFirstPresent&& Module.praxiFirstPresent(); });
 EM_JS(void, reportPoll, (), { Module.praxiPolled&& Module.praxiPolled(); });
 
-// ---- Sleeping ----------------------------------------------------------------
+// ---- Sleeping
 
 double sleptMs = 0;  // slept since the last frame, for the work time
 bool sleptSincePresent = false;
@@ -73,7 +73,7 @@ void browserPresent(const praxi::IMG* image) {
   sleptSincePresent = false;
 }
 
-// ---- Frames ------------------------------------------------------------------
+// ---- Frames
 
 bool tested = false;
 double frameStart = 0;
@@ -88,7 +88,7 @@ void framePolled() {
   reportPoll();
 }
 
-// ---- Test hook ---------------------------------------------------------------
+// ---- Test hook
 
 void reportRoutine(int32_t step) { reportRoutineName(praxi::PRAXI912_CYCLE[step].name); }
 

@@ -700,7 +700,7 @@ int32_t* IMGFXLinePoints(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   return imgk::linePoints(x0, y0, x1, y1, report);
 }
 
-// ==== Copies of the IMG compositing and resampling operations (kernels in IMGCompose)
+// ---- Copies of the IMG compositing and resampling operations (kernels in IMGCompose)
 
 void IMGFXCopyRect(const IMG* src, IMG* dst, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t w, int32_t h) {
   imgk::copyRect(src, dst, sx, sy, dx, dy, w, h, imgk::RectOp::Copy, report);

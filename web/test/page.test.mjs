@@ -38,7 +38,7 @@ const HASHED = 600;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const NO_SIMD = () => { WebAssembly.validate = () => false; };  // the page then loads the plain program
 
-// ---- Reporting ---------------------------------------------------------------
+// ---- Reporting
 
 let failures = 0;
 function check(ok, what, detail = '') {
@@ -47,7 +47,7 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
-// ---- The native oracle -------------------------------------------------------
+// ---- The native oracle
 
 // One entry per present, in order: { tag: 'frame' | 'blank', frame, image }.
 function nativePresents(frames, keys = []) {
@@ -77,7 +77,7 @@ function firstDifference(a, b, from = 0) {
   return -1;
 }
 
-// ---- The page ----------------------------------------------------------------
+// ---- The page
 
 // Opens a page of the site (or another URL) with the test hook, waits until
 // it is ready and clicks its start overlay. before runs in the page before
@@ -125,7 +125,7 @@ async function rate(page, seconds) {
 const waitRoutine = (page, name, after) => page.waitForFunction((n, a) =>
   window.praxiRoutines.some((r, i) => i >= a && r.name === n), { timeout: 60000, polling: 50 }, name, after);
 
-// ---- Answering a command ---------------------------------------------------------
+// ---- Answering a command
 
 // Gives a command through `act` (a key, a tap) and finds the frame whose key
 // poll saw it: the first present that differs from the native run with the
@@ -159,7 +159,7 @@ async function firstPresentsMatch(page, n, what) {
 
 const routinesSince = (page, from) => page.evaluate((f) => window.praxiRoutines.slice(f).map((r) => r.name), from);
 
-// ---- Session 1: the picture, bit for bit; sound; pacing ------------------------
+// ---- Session 1: the picture, bit for bit; sound; pacing
 
 async function pictureSoundPacing(browser, base) {
   const { page, requests } = await start(browser, served(base, HASHED));
@@ -206,7 +206,7 @@ async function pictureSoundPacing(browser, base) {
   await page.close();
 }
 
-// ---- Session 2: the keys on a desktop -------------------------------------------
+// ---- Session 2: the keys on a desktop
 
 async function keys(browser, base) {
   const { page } = await start(browser, served(base, 100000));
@@ -288,7 +288,7 @@ async function keys(browser, base) {
   await page.close();
 }
 
-// ---- Session 3: a phone ------------------------------------------------------------
+// ---- Session 3: a phone
 
 const COMMANDS = ['next part', '25 fps', '50 fps', 'read-out', 'trails', 'faster', 'slower', 'glow', 'glare', 'quit'];
 
@@ -370,7 +370,7 @@ async function phone(browser, base) {
   await page.close();
 }
 
-// ---- Session 4: the picture's size on screens of every shape ------------------------
+// ---- Session 4: the picture's size on screens of every shape
 
 // The largest whole number of device pixels a picture pixel that fits beside
 // (landscape) or above (portrait) the panel, worked out by hand: at 390 CSS
@@ -410,7 +410,7 @@ async function sizes(browser, base) {
   }
 }
 
-// ---- Session 5: the single file from disk, with the plain program ---------------------
+// ---- Session 5: the single file from disk, with the plain program
 
 async function singleFile(browser) {
   const url = `file://${join(site, 'praxi912-single.html')}?hash=${HASHED}`;
@@ -422,7 +422,7 @@ async function singleFile(browser) {
   await page.close();
 }
 
-// ---- Session 6: offline after one visit ------------------------------------------------
+// ---- Session 6: offline after one visit
 
 async function offline(browser) {
   const { server, port } = await serve(site);
@@ -449,7 +449,7 @@ async function offline(browser) {
   await context.close();
 }
 
-// ---- Session 7: a browser without WebAssembly, then one without Web Audio -------
+// ---- Session 7: a browser without WebAssembly, then one without Web Audio
 
 async function unavailable(browser, base) {
   const noWasm = await browser.newPage();
@@ -470,7 +470,7 @@ async function unavailable(browser, base) {
   await page.close();
 }
 
-// ---- Pictures of the page -----------------------------------------------------------------
+// ---- Pictures of the page
 
 // The phone page stopped at one present, so the picture is the same every
 // time; the file is rewritten only when its pixels change.
@@ -491,7 +491,7 @@ async function phoneShot(browser, base, path) {
   console.log(`# phone page: ${same ? 'unchanged' : 'written to'} ${path}`);
 }
 
-// ---- Measurements -----------------------------------------------------------------
+// ---- Measurements
 
 // Work per frame over the first 600 frames and the page's times, hashing off;
 // the present's copy into the page's canvas (putImageData) timed on its own.
@@ -524,7 +524,7 @@ function nativeFrames() {
   return out.split('\n').filter(Boolean).map(Number).slice(1, 600);
 }
 
-// ---- Main ------------------------------------------------------------------------
+// ---- Main
 
 const { server, port } = await serve(site);
 const base = `http://127.0.0.1:${port}`;

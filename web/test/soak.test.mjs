@@ -46,7 +46,7 @@ const RATE_TOLERANCE = 0.10;
 const BURST_KEYS = ['Space', '5', '6', '8', 'u', 'i', 'g', 'b', 'm'];
 const CALM_KEYS = BURST_KEYS.filter((key) => key !== 'Space');
 
-// ---- The storm ----------------------------------------------------------------
+// ---- The storm
 
 // mulberry32: a small seeded generator, the same storm for the same seed.
 function generator(state) {
@@ -81,7 +81,7 @@ async function press(page, key, hold) {
   return at;
 }
 
-// ---- The samples ----------------------------------------------------------------------
+// ---- The samples
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -128,7 +128,7 @@ function pacing(ends, starts, changes) {
   return { fps: time ? frames / (time / 1000) : 0, target: time ? expected / time : 0, skipped };
 }
 
-// ---- The run ---------------------------------------------------------------------------
+// ---- The run
 
 const errors = [];
 const { server, port } = await serve(resolve(options.site));
@@ -203,7 +203,7 @@ try {
   rmSync(profile, { recursive: true, force: true });
 }
 
-// ---- The verdict --------------------------------------------------------------------------
+// ---- The verdict
 
 // One line a sample: its time, the target in force and the frames per
 // second inside the routines, the routines started, the audio callbacks and
