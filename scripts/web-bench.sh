@@ -72,7 +72,7 @@ quartiles = statistics.quantiles(native, n=4)
 steady = max(abs(quartiles[0] / nativeMs - 1), abs(quartiles[2] / nativeMs - 1)) * 100
 chromium = subprocess.run(["chromium", "--version"], capture_output=True, text=True).stdout.strip()
 emcc = re.search(r"\d+\.\d+\.\d+", subprocess.run(["emcc", "--version"], capture_output=True, text=True).stdout).group(0)
-commit = subprocess.run(["git", "describe", "--always", "--dirty"], capture_output=True, text=True, cwd=root).stdout.strip()
+commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True, cwd=root).stdout.strip()
 load = open("/proc/loadavg").read().split()[0]
 met = lambda ok: "met" if ok else "**missed**"
 kib = lambda n: "%d bytes (%.0f KiB)" % (n, n / 1024)
