@@ -29,6 +29,7 @@ set(PRAXI_INTERNAL_HEADERS
   base/FIXED.h base/IDENT.h base/TRACE.h base/WRAP.h  # arithmetic and records of the sources
   imaging/IMGCompose.h imaging/IMGKernels.h           # kernels IMG and IMGFX share
   imaging/IMGFXPixels.h                               # IMGFX's per-pixel glow and glare, for its tests
+  imaging/IMGFXBlocks.h                               # IMGFX's row kernels, included once per register width
   sound/SAMPLEStorage.h                               # how SAMPLE and its text form make a record
   vector/SLOTS.h)                                     # the slot array behind LIST and ARRAY
 set(PRAXI_HEADERS "")
