@@ -34,7 +34,24 @@ fail() { echo "windows: $*" >&2; exit 1; }
 source scripts/lib/session_lib.sh  # xvfb_start: an X server on a display it picks itself
 
 echo "--- unit tests under Wine"
-ctest --preset windows -j"$jobs" --timeout 120
+# A test program that failed at once without printing a line never reached
+# its main (Wine ended one so, status 1, in a run of the suite under load):
+# those, and only those, run once more. A test that printed, or ran a second
+# or more, and failed stays failed.
+stillborn() {  # ctest's log: each failed test, "stillborn" or "failed", and its name
+  awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
+       /^Output:$/ { getline; inside = 1; lines = 0; next }
+       /^<end of output>$/ { inside = 0 }
+       inside { lines++ }
+       /^Test time = / { seconds = $4 }
+       /^Test Failed\.$/ { print (lines == 0 && seconds < 1 ? "stillborn" : "failed"), name }' "$1"
+}
+if ! ctest --preset windows -j"$jobs" --timeout 120; then
+  failed=$(stillborn build-windows/Testing/Temporary/LastTest.log)
+  [ -n "$failed" ] && ! grep -q '^failed ' <<<"$failed" || fail "unit tests failed under Wine"
+  echo "windows: Wine ended $(wc -l <<<"$failed") test program(s) before a line of output: once more"
+  ctest --preset windows --rerun-failed --timeout 120 || fail "unit tests failed under Wine twice"
+fi
 
 echo "--- the runner against the native one"
 native=build/tools/runner/praxi912-runner
