@@ -12,6 +12,7 @@
 #include "Owned.h"
 #include "imaging/IMGFXPixels.h"
 #include "imaging/IMGReference.h"
+#include "imaging/RowKernelsHere.h"
 
 #include "TestImage.h"
 
@@ -248,18 +249,6 @@ struct Size {
 };
 const Size SIZES[] = {{1, 1},  {1, 7},  {7, 1},  {2, 3},  {3, 2},  {4, 4},  {5, 5},  {6, 1},   {9, 2},
                       {10, 3}, {11, 2}, {12, 1}, {13, 2}, {16, 2}, {17, 3}, {20, 1}, {31, 17}, {256, 256}};
-
-// Every row kernel this machine runs, narrowest first, with its name.
-std::vector<std::pair<imgk::RowKernels, const char*>> rowKernelsHere() {
-  const std::pair<imgk::RowKernels, const char*> all[] = {{imgk::RowKernels::Words, "words"},
-                                                          {imgk::RowKernels::Sse2, "SSE2"},
-                                                          {imgk::RowKernels::Avx2, "AVX2"},
-                                                          {imgk::RowKernels::Avx512, "AVX-512"}};
-  std::vector<std::pair<imgk::RowKernels, const char*>> here;
-  for (const auto& k : all)
-    if (k.first <= imgk::rowKernels()) here.push_back(k);
-  return here;
-}
 
 // Glow at each shift and glare through one row kernel, against the definition.
 void expectRowsMatchTheDefinition(const IMG* src, imgk::RowKernels kernels, const std::string& what) {

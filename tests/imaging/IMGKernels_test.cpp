@@ -13,19 +13,12 @@
 
 #include "imaging/IMGKernels.h"
 #include "imaging/IMGReference.h"
+#include "imaging/RowKernelsHere.h"
 
 namespace praxi {
 namespace {
 
 using imgk::RowKernels;
-
-// Every row kernel this machine runs, narrowest first.
-std::vector<RowKernels> rowKernelsHere() {
-  std::vector<RowKernels> here;
-  for (auto k : {RowKernels::Words, RowKernels::Avx2, RowKernels::Avx512})
-    if (k <= imgk::rowKernels()) here.push_back(k);
-  return here;
-}
 
 // Bytes from the ends and the middle of their range, where sums carry and
 // clamps bite, mixed with any others.
@@ -77,23 +70,22 @@ struct WordRun {
   }
 };
 
-// Calls check(kernels, offset, length) for every kernel, offset and length,
-// up to the first failure.
+// Calls check(kernels, name, offset, length) for every kernel, offset and
+// length, up to the first failure.
 template <class Check>
 void everyRun(Check check) {
   std::vector<size_t> lengths(std::begin(LONG_RUNS), std::end(LONG_RUNS));
   for (size_t n = 0; n <= 4 * LINE_WORDS + 7; ++n) lengths.push_back(n);
-  for (RowKernels kernels : rowKernelsHere())
+  for (const auto& [kernels, name] : rowKernelsHere())
     for (size_t offset = 0; offset < LINE_WORDS; ++offset)
       for (size_t n : lengths) {
-        check(kernels, offset, n);
+        check(kernels, name, offset, n);
         if (::testing::Test::HasFailure()) return;
       }
 }
 
-std::string where(RowKernels kernels, size_t offset, size_t n) {
-  return "kernels " + std::to_string(static_cast<int>(kernels)) + ", " + std::to_string(n) + " words at offset " +
-         std::to_string(offset) + ": ";
+std::string where(const char* name, size_t offset, size_t n) {
+  return std::string(name) + ", " + std::to_string(n) + " words at offset " + std::to_string(offset) + ": ";
 }
 
 TEST(IMGKernelsRows, FadeMatchesThePerChannelDefinition) {
@@ -101,10 +93,10 @@ TEST(IMGKernelsRows, FadeMatchesThePerChannelDefinition) {
   const uint32_t colours[] = {
       0, 0xFFFFFF, 0xFF000000u, 0x010101, edgyWord(gen), edgyWord(gen), static_cast<uint32_t>(gen())};
   for (uint32_t colour : colours) {
-    everyRun([&](RowKernels kernels, size_t offset, size_t n) {
+    everyRun([&](RowKernels kernels, const char* name, size_t offset, size_t n) {
       WordRun run(gen, offset, n, [colour](uint32_t p) { return reference::fadeWord(p, colour); });
       imgk::fadeRun(run.start(), run.length, colour, kernels);
-      ASSERT_EQ(run.firstDifference(), "") << where(kernels, offset, n) << "colour " << colour;
+      ASSERT_EQ(run.firstDifference(), "") << where(name, offset, n) << "colour " << colour;
     });
   }
 }
@@ -116,12 +108,12 @@ TEST(IMGKernelsRows, BlendMatchesThePerChannelDefinitionForAnyAlpha) {
   const auto inside = [&gen] { return static_cast<int32_t>(gen() % 257); };
   const int32_t alphas[] = {0, 1, 127, 128, 255, 256, inside(), inside(), -1, 257, 1000, -300, INT32_MIN, INT32_MAX};
   for (int32_t alpha : alphas) {
-    everyRun([&](RowKernels kernels, size_t offset, size_t n) {
+    everyRun([&](RowKernels kernels, const char* name, size_t offset, size_t n) {
       const uint32_t colour = edgyWord(gen);
       const auto a = static_cast<uint32_t>(alpha);
       WordRun run(gen, offset, n, [&](uint32_t p) { return reference::blendWord(p, colour, a); });
       imgk::blendRun(run.start(), run.length, colour, alpha, kernels);
-      ASSERT_EQ(run.firstDifference(), "") << where(kernels, offset, n) << "colour " << colour << ", alpha " << alpha;
+      ASSERT_EQ(run.firstDifference(), "") << where(name, offset, n) << "colour " << colour << ", alpha " << alpha;
     });
   }
 }
