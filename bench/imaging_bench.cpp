@@ -182,9 +182,12 @@ BENCHMARK_CAPTURE(BM_Pass, GlareWordRows,
                   [](IMG* src, IMG* dst) { imgk::glareRows(src, dst, imgk::RowKernels::Words); });
 BENCHMARK_CAPTURE(BM_Pass, FadeAvx2Run,
                   [](IMG* img, IMG*) { imgk::fadeRun(img->pixels, WORDS, 0x010101, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, FadeSse2Run,
+                  [](IMG* img, IMG*) { imgk::fadeRun(img->pixels, WORDS, 0x010101, imgk::RowKernels::Sse2); });
 BENCHMARK_CAPTURE(BM_Pass, FadeWordRun,
                   [](IMG* img, IMG*) { imgk::fadeRun(img->pixels, WORDS, 0x010101, imgk::RowKernels::Words); });
 BENCHMARK_CAPTURE(BM_Pass, BlendAvx2Rows, [](IMG* img, IMG*) { blendRows(img, imgk::RowKernels::Avx2); });
+BENCHMARK_CAPTURE(BM_Pass, BlendSse2Rows, [](IMG* img, IMG*) { blendRows(img, imgk::RowKernels::Sse2); });
 BENCHMARK_CAPTURE(BM_Pass, BlendWordRows, [](IMG* img, IMG*) { blendRows(img, imgk::RowKernels::Words); });
 // The per-pixel definitions the fast kernels replace
 BENCHMARK_CAPTURE(BM_Pass, ReferenceGlow, [](IMG* src, IMG* dst) { imgk::glowPixels(src, dst, 3); });

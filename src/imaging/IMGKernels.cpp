@@ -386,7 +386,8 @@ void fadeRun(uint32_t* p, size_t n, uint32_t colour, RowKernels kernels) {
   const RowKernels k = std::min(kernels, rowKernels());
   if (k >= RowKernels::Avx512) return fade16(p, n, c);
   if (k >= RowKernels::Avx2) return fade8(p, n, c);
-  fade4(p, n, c);
+  if (k >= RowKernels::Sse2) return fade4(p, n, c);
+  fadeWords(p, n, c);
 }
 
 void blendRun(uint32_t* p, size_t n, uint32_t colour, int32_t alpha, RowKernels kernels) {
@@ -396,7 +397,8 @@ void blendRun(uint32_t* p, size_t n, uint32_t colour, int32_t alpha, RowKernels 
   const RowKernels k = std::min(kernels, rowKernels());
   if (k >= RowKernels::Avx512) return blend16(p, n, b);
   if (k >= RowKernels::Avx2) return blend8(p, n, b);
-  blend4(p, n, b);
+  if (k >= RowKernels::Sse2) return blend4(p, n, b);
+  blendWords(p, n, b);
 }
 
 // ---- Lines

@@ -28,10 +28,9 @@ using Reporter = void (*)();
 
 // ---- Row kernels
 // The forms of the per-pixel loops, narrowest first: the word form every
-// build runs (fade and blend take SSE2 blocks of four pixels there where the
-// build has them), blocks of four pixels (SSE2, WebAssembly SIMD in the
-// browser), of eight (AVX2), of sixteen (AVX-512BW). A kernel asked for one
-// the machine lacks runs the widest it has below it.
+// build runs, blocks of four pixels (SSE2, WebAssembly SIMD in the browser),
+// of eight (AVX2), of sixteen (AVX-512BW). A kernel asked for one the machine
+// or the build lacks runs the widest it has below it.
 enum class RowKernels { Words, Sse2, Avx2, Avx512 };
 
 RowKernels rowKernels();  // the widest this machine runs, the ones the imaging operations use
